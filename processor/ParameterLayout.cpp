@@ -14,10 +14,7 @@ constexpr double hpfMidHz = 200.0;
 constexpr double lpfMidHz = 2000.0;
 constexpr double offRegion = 0.02;
 
-juce::String trimmedSuffixRemoved (const juce::String& text, int suffixLength)
-{
-    return text.dropLastCharacters (suffixLength).trim();
-}
+juce::String trimmedSuffixRemoved (const juce::String& text, int suffixLength) { return text.dropLastCharacters (suffixLength).trim(); }
 
 juce::String withoutUnitSuffix (const juce::String& trimmed)
 {
@@ -42,7 +39,7 @@ bool isPlainDecimal (const juce::String& text)
             seenDigit = true;
         else if ((c == '+' || c == '-') && index == 0)
             ;
-        else if (c == '.' && ! seenPoint)
+        else if (c == '.' && !seenPoint)
             seenPoint = true;
         else
             return false;
@@ -67,7 +64,7 @@ float parseValueText (const juce::String& text)
 {
     const auto number = withoutUnitSuffix (text.trim());
 
-    if (! isPlainDecimal (number))
+    if (!isPlainDecimal (number))
         return 0.0f;
 
     const auto value = number.getDoubleValue();
@@ -277,13 +274,16 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
                                               textFunctions (amountToText, amountFromText)));
 
     auto advanced = std::make_unique<juce::AudioProcessorParameterGroup> ("advanced", "Advanced", "/");
-    advanced->addChild (std::make_unique<Choice> (idOf (limiterButton), "Limiter Mode", juce::StringArray { "Off", "Safe", "Aggro" }, 0));
-    advanced->addChild (std::make_unique<Choice> (idOf (channelMode), "Channel Mode (ignored in mono)", juce::StringArray { "Stereo", "Dual Mono" }, 0));
+    advanced->addChild (std::make_unique<Choice> (idOf (limiterButton), "Limiter Mode", juce::StringArray{ "Off", "Safe", "Aggro" }, 0));
+    advanced->addChild (
+        std::make_unique<Choice> (idOf (channelMode), "Channel Mode (ignored in mono)", juce::StringArray{ "Stereo", "Dual Mono" }, 0));
     advanced->addChild (std::make_unique<Float> (idOf (hpfHz), "HPF", makeHpfRange(), hpfOffHz, textFunctions (hpfToText, hpfFromText)));
     advanced->addChild (std::make_unique<Float> (idOf (lpfHz), "LPF", makeLpfRange(), lpfOffHz, textFunctions (lpfToText, lpfFromText)));
-    advanced->addChild (std::make_unique<Choice> (idOf (filterButton), "Filters Placement", juce::StringArray { "Pre Pedal", "Post Pedal" }, 0));
+    advanced->addChild (
+        std::make_unique<Choice> (idOf (filterButton), "Filters Placement", juce::StringArray{ "Pre Pedal", "Post Pedal" }, 0));
     advanced->addChild (std::make_unique<Bool> (idOf (wetPolarity), "Phase Flip", false));
-    advanced->addChild (std::make_unique<Float> (idOf (msDelayForPhase), "Delay (ms)", juce::NormalisableRange<float> (0.0f, 6.0f, 0.01f), 0.0f));
+    advanced->addChild (
+        std::make_unique<Float> (idOf (msDelayForPhase), "Delay (ms)", juce::NormalisableRange<float> (0.0f, 6.0f, 0.01f), 0.0f));
     advanced->addChild (std::make_unique<Float> (idOf (globalMix), "Global Mix", 0.0f, 100.0f, 100.0f));
 
     juce::AudioProcessorValueTreeState::ParameterLayout layout;

@@ -3,11 +3,11 @@
 #include "ParameterLayout.h"
 #include "ParameterState.h"
 
-ZelAudioProcessor::ZelAudioProcessor()
-    : juce::AudioProcessor (BusesProperties()
-                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      valueTreeState (*this, nullptr, ParameterState::treeType, ParameterLayout::createParameterLayout())
+ZelAudioProcessor::ZelAudioProcessor() :
+    juce::AudioProcessor (BusesProperties()
+                              .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                              .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+    valueTreeState (*this, nullptr, ParameterState::treeType, ParameterLayout::createParameterLayout())
 {
     valueTreeState.state.setProperty (ParameterState::filterOffSentinelsVersion, 1, nullptr);
     bindRawParameterValues();
@@ -111,7 +111,7 @@ bool ZelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) cons
 
 void ZelAudioProcessor::notifyStateChanged()
 {
-    if (! notificationPending.exchange (true))
+    if (!notificationPending.exchange (true))
         triggerAsyncUpdate();
 }
 
@@ -120,6 +120,8 @@ void ZelAudioProcessor::handleAsyncUpdate()
     notificationPending.store (false);
     sendChangeMessage();
 }
+
+void ZelAudioProcessor::onPresetLoaded (const juce::String&) { notifyStateChanged(); }
 
 void ZelAudioProcessor::timerCallback() {}
 

@@ -10,11 +10,12 @@
 /** The plug-in's audio processor: one per plug-in instance. Owns the
     parameter tree, the A/B slot states with their bookkeeping and the
     signal-chain state. */
-class ZelAudioProcessor : public juce::AudioProcessor,
-                          public juce::ChangeBroadcaster,
-                          private juce::Timer,
-                          private juce::AsyncUpdater,
-                          private juce::AudioProcessorValueTreeState::Listener
+class ZelAudioProcessor :
+    public juce::AudioProcessor,
+    public juce::ChangeBroadcaster,
+    private juce::Timer,
+    private juce::AsyncUpdater,
+    private juce::AudioProcessorValueTreeState::Listener
 {
 public:
     ZelAudioProcessor();
@@ -43,6 +44,10 @@ public:
         calls before the message thread runs reaches listeners once. */
     void notifyStateChanged();
 
+    /** The preset library's load callback: the live slot takes the loaded
+        preset's id and a new baseline. Message thread. */
+    void onPresetLoaded (const juce::String& presetId);
+
     static constexpr int numTracked = ParameterIds::numTracked;
 
     juce::AudioProcessorValueTreeState valueTreeState;
@@ -70,37 +75,37 @@ private:
 public:
     /** True while slot A is live; written on the message or state thread,
         read by parameterChanged on any thread. */
-    std::atomic<bool> isStateA { true };
+    std::atomic<bool> isStateA{ true };
 
 private:
     bool slotsSeeded = false;
-    std::atomic<bool> applyingState { false };
+    std::atomic<bool> applyingState{ false };
     juce::SpinLock slotNameLock;
-    std::array<juce::String, 2> slotPresetId { "Factory/Default", "Factory/Default" };
+    std::array<juce::String, 2> slotPresetId{ "Factory/Default", "Factory/Default" };
 
 public:
     /** Per slot: changed since its baseline. */
-    std::array<std::atomic<bool>, 2> slotDirty {};
+    std::array<std::atomic<bool>, 2> slotDirty{};
     /** Per slot, the normalised values of the tracked parameters at the last baseline. */
-    std::array<std::array<std::atomic<float>, numTracked>, 2> slotBaseline {};
-    std::array<std::atomic<bool>, 2> slotHasBaseline {};
+    std::array<std::array<std::atomic<float>, numTracked>, 2> slotBaseline{};
+    std::array<std::atomic<bool>, 2> slotHasBaseline{};
 
 private:
     std::array<juce::String, numTracked> trackedParameterIds;
-    std::array<juce::RangedAudioParameter*, numTracked> trackedParameters {};
-    std::atomic<juce::uint32> dirtySuppressUntil { 0 };
+    std::array<juce::RangedAudioParameter*, numTracked> trackedParameters{};
+    std::atomic<juce::uint32> dirtySuppressUntil{ 0 };
 
 public:
     /** The editor's keyboard shortcuts switch, stored in the host state. */
-    std::atomic<bool> uiShortcutsEnabled { true };
+    std::atomic<bool> uiShortcutsEnabled{ true };
 
 private:
-    std::atomic<bool> notificationPending { false };
-    std::atomic<bool> loadingState { false };
+    std::atomic<bool> notificationPending{ false };
+    std::atomic<bool> loadingState{ false };
 
 public:
     /** Activity flag for the editor's indicator light. */
-    std::atomic<bool> audioActive { false };
+    std::atomic<bool> audioActive{ false };
 
 private:
     int maxBlockSize = 0;

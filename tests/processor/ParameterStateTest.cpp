@@ -97,8 +97,8 @@ TEST (ParameterState, ResetWritesDefaultsAndLeavesUnknownIds)
     resetParamValuesToDefaults (tree, processor.valueTreeState);
 
     const std::pair<const char*, double> expected[] = {
-        { "inputGain", 0.0 }, { "zelDriveDb", 18.0 }, { "zelFreq", 1000.0 }, { "zelAmount", 0.5 }, { "hpfHz", 0.0 },
-        { "lpfHz", 20001.0 }, { "limiterButton", 0.0 }, { "globalMix", 100.0 }, { "bypassOn", 0.0 }, { "notAParameter", 7.0 },
+        { "inputGain", 0.0 }, { "zelDriveDb", 18.0 },   { "zelFreq", 1000.0 },  { "zelAmount", 0.5 }, { "hpfHz", 0.0 },
+        { "lpfHz", 20001.0 }, { "limiterButton", 0.0 }, { "globalMix", 100.0 }, { "bypassOn", 0.0 },  { "notAParameter", 7.0 },
     };
 
     for (const auto& [id, value] : expected)

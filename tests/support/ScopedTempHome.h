@@ -9,9 +9,7 @@
 class ScopedTempHome
 {
 public:
-    ScopedTempHome()
-        : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {})),
-          folder (juce::File::createTempFile ("zel-home"))
+    ScopedTempHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {})), folder (juce::File::createTempFile ("zel-home"))
     {
         folder.createDirectory();
         ::setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
