@@ -123,6 +123,8 @@ void ZelAudioProcessor::handleAsyncUpdate()
 
 void ZelAudioProcessor::onPresetLoaded (const juce::String&) { notifyStateChanged(); }
 
+void ZelAudioProcessor::seedEmptySlotsOnce() {}
+
 void ZelAudioProcessor::timerCallback() {}
 
 void ZelAudioProcessor::parameterChanged (const juce::String&, float) {}

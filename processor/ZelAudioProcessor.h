@@ -114,6 +114,9 @@ private:
     void handleAsyncUpdate() override;
     void parameterChanged (const juce::String& parameterId, float newValue) override;
 
+    /** Fills empty slot states with the live state, once in the processor's life. */
+    void seedEmptySlotsOnce();
+
     void bindRawParameterValues();
     void registerTrackedParameters();
 
