@@ -54,3 +54,7 @@ set_target_properties(zel_juce PROPERTIES VISIBILITY_INLINES_HIDDEN TRUE CXX_VIS
 
 # The wrapper targets see only the shared code's include paths.
 target_include_directories(ZEL PRIVATE "${ZEL_JUCE_MODULE_PATH}/juce_audio_processors/format_types/VST3_SDK")
+
+if(NOT ZEL_BUILD_PLUGIN)
+    set_target_properties(ZEL_VST3 PROPERTIES EXCLUDE_FROM_ALL TRUE)
+endif()

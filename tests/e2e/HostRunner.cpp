@@ -1,0 +1,40 @@
+#include "HostRunner.h"
+
+HostRun runHost (const juce::StringArray& arguments)
+{
+    juce::StringArray commandLine { ZEL_HOST_PATH };
+    commandLine.addArray (arguments);
+
+    juce::ChildProcess process;
+    HostRun run;
+
+    if (! process.start (commandLine, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        return run;
+
+    run.output = process.readAllProcessOutput();
+    process.waitForProcessToFinish (60000);
+    run.exitCode = (int) process.getExitCode();
+    return run;
+}
+
+HostRun runHostOnBundle (const juce::String& command, const juce::StringArray& options)
+{
+    juce::StringArray arguments { command, ZEL_VST3_BUNDLE };
+    arguments.addArray (options);
+    return runHost (arguments);
+}
+
+juce::AudioBuffer<float> readWav (const juce::File& file)
+{
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (file.createInputStream().release(), true));
+    juce::AudioBuffer<float> buffer;
+
+    if (reader != nullptr)
+    {
+        buffer.setSize ((int) reader->numChannels, (int) reader->lengthInSamples);
+        reader->read (&buffer, 0, buffer.getNumSamples(), 0, true, true);
+    }
+
+    return buffer;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+#include <juce_core/juce_core.h>
+
+/** Runs the headless host on the built bundle and collects what it printed. */
+struct HostRun
+{
+    int exitCode = -1;
+    juce::String output;
+
+    bool printed (const juce::String& line) const { return juce::StringArray::fromLines (output).contains (line); }
+};
+
+HostRun runHost (const juce::StringArray& arguments);
+
+/** Runs the host on the built bundle: command, bundle, then the given options. */
+HostRun runHostOnBundle (const juce::String& command, const juce::StringArray& options = {});
+
+/** Reads a WAV file written by the host's render command. */
+juce::AudioBuffer<float> readWav (const juce::File& file);

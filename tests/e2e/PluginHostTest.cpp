@@ -1,0 +1,105 @@
+#include "e2e/HostRunner.h"
+
+#include <gtest/gtest.h>
+
+TEST (PluginHost, ShowsTheBuiltPlugin)
+{
+    const auto run = runHostOnBundle ("info");
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    for (auto* line : { "name: ZEL", "vendor: Morvane", "version: 1.3.23", "category: Fx|Distortion", "format: VST3" })
+        EXPECT_TRUE (run.printed (line)) << line << "\n" << run.output;
+}
+
+TEST (PluginHost, AcceptsOnlyMatchingMonoOrStereoLayouts)
+{
+    const auto run = runHostOnBundle ("info");
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    for (auto* line : { "layout Mono -> Mono: accepted",
+                        "layout Stereo -> Stereo: accepted",
+                        "layout Mono -> Stereo: refused",
+                        "layout Stereo -> Mono: refused",
+                        "layout LCR -> LCR: refused" })
+        EXPECT_TRUE (run.printed (line)) << line << "\n" << run.output;
+}
+
+TEST (PluginHost, ExposesFourteenParametersAndTheHostBypass)
+{
+    const auto run = runHostOnBundle ("info");
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+    EXPECT_TRUE (run.printed ("parameters: 15")) << run.output;
+
+    const char* expected[] = {
+        R"x(  #0 "Bypass" default 0.000000 "Off")x",
+        R"x(  #1 "Input" default 0.500000 "0.00")x",
+        R"x(  #2 "Output" default 0.500000 "0.00")x",
+        R"x(  #3 "ZEL Drive" default 0.500000 "18.0 dB")x",
+        R"x(  #4 "ZEL Frequency" default 0.500000 "1.00 kHz")x",
+        R"x(  #5 "ZEL Amount" default 0.500000 "50 %")x",
+        R"x(  #6 "Limiter Mode" default 0.000000 "Off")x",
+        R"x(  #7 "Channel Mode (ignored in mono)" default 0.000000 "Stereo")x",
+        R"x(  #8 "HPF" default 0.000000 "OFF")x",
+        R"x(  #9 "LPF" default 1.000000 "OFF")x",
+        R"x(  #10 "Filters Placement" default 0.000000 "Pre Pedal")x",
+        R"x(  #11 "Phase Flip" default 0.000000 "Off")x",
+        R"x(  #12 "Delay (ms)" default 0.000000 "0.00")x",
+        R"x(  #13 "Global Mix" default 1.000000 "100.00")x",
+        R"x(  #14 "Bypass" default 0.000000 "Off")x",
+    };
+
+    for (auto* line : expected)
+        EXPECT_TRUE (run.printed (line)) << line << "\n" << run.output;
+}
+
+TEST (PluginHost, StateComesBackEqualInAFreshInstance)
+{
+    const auto run = runHostOnBundle ("state",
+                                      { "--set", "ZEL Drive=30", "--set", "HPF=120", "--set", "Limiter Mode=Aggro", "--set",
+                                        "Delay (ms)=2.5" });
+    EXPECT_EQ (run.exitCode, 0) << run.output;
+    EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
+}
+
+TEST (PluginHost, RefusesAMissingOrBrokenBundle)
+{
+    const juce::TemporaryFile broken ("broken.vst3");
+    const auto binary = broken.getFile().getChildFile ("Contents/x86_64-linux/broken.so");
+    ASSERT_TRUE (binary.getParentDirectory().createDirectory());
+    ASSERT_TRUE (binary.replaceWithText ("not a shared object"));
+
+    const struct
+    {
+        juce::String bundle, message;
+    } cases[] = {
+        { "/nonexistent/ZEL.vst3", "zel_host: no plug-in bundle at /nonexistent/ZEL.vst3" },
+        { broken.getFile().getFullPathName(), "zel_host: no loadable VST3 plug-in in " + broken.getFile().getFullPathName() },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto run = runHost ({ "info", c.bundle });
+        EXPECT_NE (run.exitCode, 0) << run.output;
+        EXPECT_TRUE (run.printed (c.message)) << run.output;
+    }
+
+    broken.getFile().deleteRecursively();
+}
+
+TEST (PluginHost, RendersASineWithFullDryMixUnchanged)
+{
+    const juce::TemporaryFile out (".wav");
+    const auto run = runHostOnBundle ("render", { "--out", out.getFile().getFullPathName(), "--signal", "sine:440:-6", "--seconds",
+                                                  "1", "--set", "Global Mix=0" });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    const auto output = readWav (out.getFile());
+    ASSERT_EQ (output.getNumChannels(), 2);
+    ASSERT_EQ (output.getNumSamples(), 48000);
+
+    const auto gain = juce::Decibels::decibelsToGain (-6.0f);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < output.getNumSamples(); i += 97)
+            ASSERT_NEAR (output.getSample (ch, i), gain * std::sin (juce::MathConstants<double>::twoPi * 440.0 * i / 48000.0), 1.0e-6)
+                << "channel " << ch << " sample " << i;
+}

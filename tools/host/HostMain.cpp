@@ -1,0 +1,268 @@
+#include "PluginSession.h"
+#include "SignalStats.h"
+#include "TestSignal.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <iostream>
+
+namespace
+{
+constexpr auto usage = R"(usage: zel_host <command> <bundle.vst3> [options]
+commands:
+  info                      name, vendor, version, category, bus layouts, parameters
+  render                    process audio and write a WAV file
+      --out FILE            output WAV (required)
+      --in FILE             input WAV, or
+      --signal DESC         sine:<Hz>:<dBFS> (default sine:440:-6), noise:<dBFS>, impulse, silence
+      --seconds S           length of a generated signal (default 2)
+      --rate HZ             sample rate for a generated signal (default 48000)
+      --channels N          1 or 2 (default 2)
+      --block N             block size (default 512)
+  state                     save the state, load it into a fresh instance, compare
+options for render and state:
+      --set NAME=VALUE      set a parameter by name (or #index) from its text form; repeatable
+)";
+
+struct Arguments
+{
+    juce::StringArray tokens;
+
+    juce::String valueOf (const juce::String& option, const juce::String& fallback = {}) const
+    {
+        const auto index = tokens.indexOf (option);
+        return index >= 0 && index + 1 < tokens.size() ? tokens[index + 1] : fallback;
+    }
+
+    juce::StringArray allValuesOf (const juce::String& option) const
+    {
+        juce::StringArray values;
+        for (int i = 0; i + 1 < tokens.size(); ++i)
+            if (tokens[i] == option)
+                values.add (tokens[i + 1]);
+        return values;
+    }
+};
+
+int fail (const juce::String& message)
+{
+    std::cerr << "zel_host: " << message << std::endl;
+    return 1;
+}
+
+juce::String applySettings (juce::AudioPluginInstance& instance, const Arguments& args)
+{
+    for (const auto& setting : args.allValuesOf ("--set"))
+        if (auto error = PluginSession::applySetting (instance, setting); error.isNotEmpty())
+            return error;
+
+    return {};
+}
+
+juce::String layoutName (const juce::AudioChannelSet& set)
+{
+    return set.isDisabled() ? "disabled" : set.getDescription();
+}
+
+int printInfo (PluginSession& session)
+{
+    juce::String error;
+    auto instance = session.createInstance (48000.0, 512, error);
+    if (instance == nullptr)
+        return fail (error);
+
+    const auto& desc = session.getDescription();
+    std::cout << "name: " << desc.name << "\nvendor: " << desc.manufacturerName << "\nversion: " << desc.version
+              << "\ncategory: " << desc.category << "\nformat: " << desc.pluginFormatName << "\n";
+
+    using Set = juce::AudioChannelSet;
+    const std::pair<Set, Set> layouts[] = {
+        { Set::mono(), Set::mono() }, { Set::stereo(), Set::stereo() }, { Set::mono(), Set::stereo() },
+        { Set::stereo(), Set::mono() }, { Set::createLCR(), Set::createLCR() },
+    };
+
+    for (const auto& [in, out] : layouts)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (in);
+        layout.outputBuses.add (out);
+        std::cout << "layout " << layoutName (in) << " -> " << layoutName (out) << ": "
+                  << (instance->checkBusesLayoutSupported (layout) ? "accepted" : "refused") << "\n";
+    }
+
+    const auto& parameters = instance->getParameters();
+    std::cout << "parameters: " << parameters.size() << "\n";
+
+    for (auto* parameter : parameters)
+    {
+        const auto defaultValue = parameter->getDefaultValue();
+        std::cout << "  #" << parameter->getParameterIndex() << " \"" << parameter->getName (1024) << "\" default "
+                  << juce::String (defaultValue, 6) << " \"" << parameter->getText (defaultValue, 1024) << "\"\n";
+    }
+
+    return 0;
+}
+
+int render (PluginSession& session, const Arguments& args)
+{
+    const juce::File outFile (juce::File::getCurrentWorkingDirectory().getChildFile (args.valueOf ("--out")));
+    if (args.valueOf ("--out").isEmpty())
+        return fail ("render needs --out FILE");
+
+    juce::AudioBuffer<float> input;
+    double sampleRate = args.valueOf ("--rate", "48000").getDoubleValue();
+    const auto blockSize = juce::jlimit (1, 65536, args.valueOf ("--block", "512").getIntValue());
+
+    if (const auto inPath = args.valueOf ("--in"); inPath.isNotEmpty())
+    {
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+        std::unique_ptr<juce::AudioFormatReader> reader (
+            formats.createReaderFor (juce::File::getCurrentWorkingDirectory().getChildFile (inPath)));
+
+        if (reader == nullptr)
+            return fail ("cannot read " + inPath);
+
+        if (reader->numChannels < 1 || reader->numChannels > 2 || reader->lengthInSamples > (juce::int64) 48000 * 600)
+            return fail ("input must be mono or stereo and at most ten minutes long");
+
+        sampleRate = reader->sampleRate;
+        input.setSize ((int) reader->numChannels, (int) reader->lengthInSamples);
+        reader->read (&input, 0, input.getNumSamples(), 0, true, true);
+    }
+    else
+    {
+        const auto channels = args.valueOf ("--channels", "2").getIntValue();
+        const auto seconds = args.valueOf ("--seconds", "2").getDoubleValue();
+
+        if (channels < 1 || channels > 2 || sampleRate < 8000.0 || sampleRate > 384000.0 || seconds <= 0.0 || seconds > 600.0)
+            return fail ("--channels must be 1 or 2, --rate 8000..384000, --seconds up to 600");
+
+        input.setSize (channels, (int) std::lround (seconds * sampleRate));
+        if (auto error = TestSignal::generate (args.valueOf ("--signal", "sine:440:-6"), sampleRate, input); error.isNotEmpty())
+            return fail (error);
+    }
+
+    juce::String error;
+    auto instance = session.createInstance (sampleRate, blockSize, error);
+    if (instance == nullptr)
+        return fail (error);
+
+    const auto set = input.getNumChannels() == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (set);
+    layout.outputBuses.add (set);
+
+    if (! instance->setBusesLayout (layout))
+        return fail ("the plug-in refused the " + set.getDescription() + " layout");
+
+    if (auto settingError = applySettings (*instance, args); settingError.isNotEmpty())
+        return fail (settingError);
+
+    instance->prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> output (input);
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < output.getNumSamples(); start += blockSize)
+    {
+        const auto length = juce::jmin (blockSize, output.getNumSamples() - start);
+        juce::AudioBuffer<float> block (output.getArrayOfWritePointers(), output.getNumChannels(), start, length);
+        instance->processBlock (block, midi);
+    }
+
+    instance->releaseResources();
+
+    outFile.deleteFile();
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> writer (
+        wav.createWriterFor (outFile.createOutputStream().release(), sampleRate, (unsigned int) output.getNumChannels(), 32, {}, 0));
+
+    if (writer == nullptr || ! writer->writeFromAudioSampleBuffer (output, 0, output.getNumSamples()))
+        return fail ("cannot write " + outFile.getFullPathName());
+
+    std::cout << "rendered " << output.getNumSamples() << " samples x " << output.getNumChannels() << " channels at " << sampleRate
+              << " Hz in blocks of " << blockSize << "\n"
+              << "input:  " << SignalStats::of (input).describe() << "\n"
+              << "output: " << SignalStats::of (output).describe() << "\n"
+              << "written: " << outFile.getFullPathName() << "\n";
+    return 0;
+}
+
+int roundTripState (PluginSession& session, const Arguments& args)
+{
+    juce::String error;
+    auto original = session.createInstance (48000.0, 512, error);
+    if (original == nullptr)
+        return fail (error);
+
+    if (auto settingError = applySettings (*original, args); settingError.isNotEmpty())
+        return fail (settingError);
+
+    juce::MemoryBlock saved;
+    original->getStateInformation (saved);
+
+    auto restored = session.createInstance (48000.0, 512, error);
+    if (restored == nullptr)
+        return fail (error);
+
+    restored->setStateInformation (saved.getData(), (int) saved.getSize());
+
+    juce::MemoryBlock savedAgain;
+    restored->getStateInformation (savedAgain);
+
+    int differences = 0;
+    const auto& before = original->getParameters();
+    const auto& after = restored->getParameters();
+
+    for (int i = 0; i < juce::jmin (before.size(), after.size()); ++i)
+    {
+        if (before[i]->getValue() != after[i]->getValue())
+        {
+            ++differences;
+            std::cout << "parameter \"" << before[i]->getName (1024) << "\": " << before[i]->getText (before[i]->getValue(), 1024)
+                      << " came back as " << after[i]->getText (after[i]->getValue(), 1024) << "\n";
+        }
+    }
+
+    const auto sameBytes = saved == savedAgain;
+    std::cout << "state: " << saved.getSize() << " bytes; saved again: " << savedAgain.getSize() << " bytes, "
+              << (sameBytes ? "identical" : "different") << "\n";
+
+    if (differences == 0 && sameBytes && before.size() == after.size())
+    {
+        std::cout << "state round trip: equal\n";
+        return 0;
+    }
+
+    std::cout << "state round trip: DIFFERENT\n";
+    return 2;
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    Arguments args { juce::StringArray (argv + 1, argc - 1) };
+
+    if (args.tokens.size() < 2)
+    {
+        std::cerr << usage;
+        return 64;
+    }
+
+    const auto command = args.tokens[0];
+    PluginSession session;
+
+    if (auto error = session.open (juce::File::getCurrentWorkingDirectory().getChildFile (args.tokens[1])); error.isNotEmpty())
+        return fail (error);
+
+    if (command == "info")
+        return printInfo (session);
+    if (command == "render")
+        return render (session, args);
+    if (command == "state")
+        return roundTripState (session, args);
+
+    std::cerr << usage;
+    return 64;
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests and the test host need on Debian 12.
+set -euo pipefail
+
+sudo_if_needed=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_if_needed=(sudo)
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_if_needed[@]}" apt-get update
+"${sudo_if_needed[@]}" apt-get install -y --no-install-recommends \
+    build-essential cmake ninja-build pkg-config ccache \
+    juce-modules-source \
+    libasound2-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev \
+    libx11-dev libxrandr-dev libxinerama-dev libxext-dev libxcursor-dev libxcomposite-dev \
+    googletest libgtest-dev libgmock-dev libbenchmark-dev \
+    clang clang-format libclang-rt-14-dev \
+    xvfb xauth

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the dependencies, then builds and runs every test: the unit and GUI
+# tests, the end-to-end runs of the VST3 build through the headless host, and
+# the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+
+jobs="$(nproc)"
+launcher=()
+if command -v ccache > /dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+echo "== release build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+cmake --build build -j "$jobs"
+xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON \
+    -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF "${launcher[@]}"
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    xvfb-run -a ctest --test-dir build-asan -j "$jobs" --output-on-failure

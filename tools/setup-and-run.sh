@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds the VST3 plug-in and the headless host,
+# installs the plug-in to ~/.vst3 and runs it on a test signal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --target ZEL_VST3 zel_host
+
+bundle="$(find build/ZEL_artefacts/Release/VST3 -maxdepth 1 -name 'ZEL.vst3')"
+host="$(find build/tools/host -type f -name zel_host -perm -u+x | head -n 1)"
+
+mkdir -p "$HOME/.vst3"
+rm -rf "$HOME/.vst3/ZEL.vst3"
+cp -R "$bundle" "$HOME/.vst3/"
+echo "installed $HOME/.vst3/ZEL.vst3"
+
+"$host" info "$HOME/.vst3/ZEL.vst3"
+"$host" render "$HOME/.vst3/ZEL.vst3" --signal sine:220:-12 --seconds 2 --out zel-render.wav
