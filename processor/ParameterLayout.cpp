@@ -39,7 +39,7 @@ bool isPlainDecimal (const juce::String& text)
             seenDigit = true;
         else if ((c == '+' || c == '-') && index == 0)
             ;
-        else if (c == '.' && !seenPoint)
+        else if (c == '.' && ! seenPoint)
             seenPoint = true;
         else
             return false;
@@ -64,7 +64,7 @@ float parseValueText (const juce::String& text)
 {
     const auto number = withoutUnitSuffix (text.trim());
 
-    if (!isPlainDecimal (number))
+    if (! isPlainDecimal (number))
         return 0.0f;
 
     const auto value = number.getDoubleValue();

@@ -84,7 +84,7 @@ void migrateDepthFirst (juce::ValueTree& element)
 
 void migrateFilterOffSentinels (juce::ValueTree& tree)
 {
-    if (!tree.isValid() || tree.hasProperty (filterOffSentinelsVersion))
+    if (! tree.isValid() || tree.hasProperty (filterOffSentinelsVersion))
         return;
 
     migrateDepthFirst (tree);

@@ -54,9 +54,9 @@ TEST (PluginHost, ExposesFourteenParametersAndTheHostBypass)
 
 TEST (PluginHost, StateComesBackEqualInAFreshInstance)
 {
-    const auto run = runHostOnBundle ("state",
-                                      { "--set", "ZEL Drive=30", "--set", "HPF=120", "--set", "Limiter Mode=Aggro", "--set",
-                                        "Delay (ms)=2.5" });
+    const auto run =
+        runHostOnBundle ("state",
+                         { "--set", "ZEL Drive=30", "--set", "HPF=120", "--set", "Limiter Mode=Aggro", "--set", "Delay (ms)=2.5" });
     EXPECT_EQ (run.exitCode, 0) << run.output;
     EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
 }
@@ -89,8 +89,9 @@ TEST (PluginHost, RefusesAMissingOrBrokenBundle)
 TEST (PluginHost, RendersASineWithFullDryMixUnchanged)
 {
     const juce::TemporaryFile out (".wav");
-    const auto run = runHostOnBundle ("render", { "--out", out.getFile().getFullPathName(), "--signal", "sine:440:-6", "--seconds",
-                                                  "1", "--set", "Global Mix=0" });
+    const auto run = runHostOnBundle (
+        "render",
+        { "--out", out.getFile().getFullPathName(), "--signal", "sine:440:-6", "--seconds", "1", "--set", "Global Mix=0" });
     ASSERT_EQ (run.exitCode, 0) << run.output;
 
     const auto output = readWav (out.getFile());

@@ -59,10 +59,7 @@ juce::String applySettings (juce::AudioPluginInstance& instance, const Arguments
     return {};
 }
 
-juce::String layoutName (const juce::AudioChannelSet& set)
-{
-    return set.isDisabled() ? "disabled" : set.getDescription();
-}
+juce::String layoutName (const juce::AudioChannelSet& set) { return set.isDisabled() ? "disabled" : set.getDescription(); }
 
 int printInfo (PluginSession& session)
 {
@@ -77,7 +74,7 @@ int printInfo (PluginSession& session)
 
     using Set = juce::AudioChannelSet;
     const std::pair<Set, Set> layouts[] = {
-        { Set::mono(), Set::mono() }, { Set::stereo(), Set::stereo() }, { Set::mono(), Set::stereo() },
+        { Set::mono(), Set::mono() },   { Set::stereo(), Set::stereo() },       { Set::mono(), Set::stereo() },
         { Set::stereo(), Set::mono() }, { Set::createLCR(), Set::createLCR() },
     };
 
@@ -242,7 +239,7 @@ int roundTripState (PluginSession& session, const Arguments& args)
 int main (int argc, char* argv[])
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    Arguments args { juce::StringArray (argv + 1, argc - 1) };
+    Arguments args{ juce::StringArray (argv + 1, argc - 1) };
 
     if (args.tokens.size() < 2)
     {

@@ -33,7 +33,7 @@ struct SignalStats
     juce::String describe() const
     {
         auto db = [] (float gain) { return juce::String (juce::Decibels::gainToDecibels (gain, -200.0f), 2) + " dBFS"; };
-        return "peak " + juce::String (peak, 6) + " (" + db (peak) + "), rms " + juce::String (rms, 6) + " (" + db (rms) + ")"
-               + (finite ? "" : ", NON-FINITE SAMPLES");
+        return "peak " + juce::String (peak, 6) + " (" + db (peak) + "), rms " + juce::String (rms, 6) + " (" + db (rms) + ")" +
+               (finite ? "" : ", NON-FINITE SAMPLES");
     }
 };
