@@ -111,7 +111,7 @@ bool ZelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) cons
 
 void ZelAudioProcessor::notifyStateChanged()
 {
-    if (!notificationPending.exchange (true))
+    if (! notificationPending.exchange (true))
         triggerAsyncUpdate();
 }
 
