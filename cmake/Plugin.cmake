@@ -49,7 +49,11 @@ foreach(module juce_core juce_events juce_data_structures juce_graphics juce_gui
                juce_audio_basics juce_audio_devices juce_audio_formats juce_audio_processors juce_audio_utils juce_dsp)
     target_compile_definitions(zel_juce PUBLIC JUCE_MODULE_AVAILABLE_${module}=1)
 endforeach()
-target_compile_definitions(zel_juce PUBLIC JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1)
+# JUCE checks at link time that every unit agrees on debug or release.
+target_compile_definitions(zel_juce PUBLIC
+    JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+    $<IF:$<CONFIG:Debug>,DEBUG=1,NDEBUG=1>
+    $<IF:$<CONFIG:Debug>,_DEBUG=1,_NDEBUG=1>)
 set_target_properties(zel_juce PROPERTIES VISIBILITY_INLINES_HIDDEN TRUE CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden)
 
 # The wrapper targets see only the shared code's include paths.
