@@ -21,6 +21,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 cmake --build build -j "$jobs"
 xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure
 
+echo "== interface kit gallery"
+xvfb-run -a build/tools/gallery/zel_gallery build/gallery
+
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON \
     -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF "${launcher[@]}"
