@@ -2,13 +2,38 @@
 # benchmarks link it directly.
 
 add_library(zel_core STATIC
+    processor/BaselineList.cpp
+    processor/BaselineList.h
+    processor/BoundedXml.cpp
+    processor/BoundedXml.h
+    processor/ChainRules.cpp
+    processor/ChainRules.h
+    processor/DirtyComparison.cpp
+    processor/DirtyComparison.h
+    processor/HostStateDocument.cpp
+    processor/HostStateDocument.h
+    processor/MeterBallistics.cpp
+    processor/MeterBallistics.h
+    processor/OutputLimiter.h
     processor/ParameterIds.h
     processor/ParameterLayout.cpp
     processor/ParameterLayout.h
     processor/ParameterState.cpp
     processor/ParameterState.h
+    processor/PhaseDelayLine.cpp
+    processor/PhaseDelayLine.h
+    processor/SignalChain.h
+    processor/SlotStateText.cpp
+    processor/SlotStateText.h
+    processor/StereoBiquad.h
+    processor/StereoStateVariableFilter.h
+    processor/SuppressionWindow.h
     processor/ZelAudioProcessor.cpp
-    processor/ZelAudioProcessor.h)
+    processor/ZelAudioProcessor.h
+    processor/presets/PresetListEntry.h
+    processor/presets/PresetManager.cpp
+    processor/presets/PresetManager.h
+    processor/presets/PresetResult.h)
 
 target_include_directories(zel_core PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(zel_core PUBLIC zel_juce PRIVATE zel_warnings)

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "ParameterIds.h"
+#include "PhaseDelayLine.h"
+#include "SignalChain.h"
+#include "StereoBiquad.h"
+#include "StereoStateVariableFilter.h"
+#include "presets/PresetManager.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 #include <atomic>
+#include <functional>
+#include <memory>
 
 /** The plug-in's audio processor: one per plug-in instance. Owns the
     parameter tree, the A/B slot states with their bookkeeping and the
@@ -20,6 +27,15 @@ class ZelAudioProcessor :
 public:
     ZelAudioProcessor();
     ~ZelAudioProcessor() override;
+
+    /** The clock in seconds behind the meter time stamps; tests replace it.
+        Set it before audio runs. */
+    std::function<double()> clockSeconds = [] { return juce::Time::getMillisecondCounterHiRes() * 0.001; };
+
+    /** The 16 ms timer's work: clears the activity flag 0.2 s after the last
+        block and lets the meters fall to 0 once no block arrived for 50 ms.
+        Message thread. */
+    void updateIdleMeters();
 
     const juce::String getName() const override;
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
@@ -48,6 +64,50 @@ public:
         preset's id and a new baseline. Message thread. */
     void onPresetLoaded (const juce::String& presetId);
 
+    // A/B slots. Slot index 0 is A, 1 is B; every index is limited to 0..1.
+    // Message thread (the editor) or the host's state thread.
+
+    /** Copies the live parameter tree (pending values included) into a slot
+        state block, without bypass; the block is empty when that fails. */
+    void captureCurrentState (juce::MemoryBlock& dest);
+    /** Replaces the live parameters with a slot state block, keeping the live
+        bypass; audio passes through meanwhile. True when applied. */
+    bool applySlotState (const juce::MemoryBlock& block);
+    void selectSlotA();
+    void selectSlotB();
+    bool resetSlotToDefault (int slot);
+    bool copySlot (int sourceSlot, int destinationSlot);
+    /** Sets a slot's preset id, dirty and baseline data (the state clipboard's
+        paste); baseline values beyond the list are 0. */
+    void setSlotMetadata (int slot, const juce::String& presetId, bool dirty, bool hasBaseline, const juce::Array<float>& baseline);
+    /** Stores a valid block as the slot's state, applying it when the slot is live. */
+    bool writeSlotState (int slot, const juce::MemoryBlock& block);
+    /** 1 to 1,048,576 bytes that parse to a parameter state document. */
+    bool isValidSlotState (const juce::MemoryBlock& block) const;
+    /** The slot's state block (the live slot read from the parameter tree);
+        true when it is valid. */
+    bool readSlotState (int slot, juce::MemoryBlock& dest);
+    bool readSlotStateTree (int slot, juce::ValueTree& dest);
+    /** Trimmed; an id with nothing left becomes "Factory/Default". */
+    void setSlotPresetName (int slot, const juce::String& presetId);
+    void setSlotPresetNames (const juce::String& presetIdA, const juce::String& presetIdB);
+    void getSlotPresetNames (juce::String& presetIdA, juce::String& presetIdB) const;
+    /** Takes the slot's baseline from the live parameters; the slot is clean. */
+    void captureSlotBaseline (int slot);
+    /** Recomputes the slot's dirty flag against its baseline; notifies on a change. */
+    void updateSlotDirty (int slot);
+    /** Slot index of the live slot. */
+    int liveSlot() const noexcept { return isStateA.load() ? 0 : 1; }
+
+    /** Change tracking off the message thread leaves its notification here;
+        the processor's timer delivers it. Message thread. */
+    void deliverDeferredNotification();
+
+    /** The millisecond counter behind the suppression window; tests inject
+        one. Set it before any thread uses the processor. */
+    using MillisecondClock = juce::uint32 (*)() noexcept;
+    void setMillisecondClock (MillisecondClock clock) noexcept { millisecondClock = clock; }
+
     static constexpr int numTracked = ParameterIds::numTracked;
 
     juce::AudioProcessorValueTreeState valueTreeState;
@@ -69,6 +129,20 @@ private:
     std::atomic<float>* wetPolarityValue = nullptr;
     std::atomic<float>* msDelayForPhaseValue = nullptr;
     std::atomic<float>* globalMixValue = nullptr;
+
+public:
+    /** Meter positions 0..1 for the editor, written by processBlock and,
+        while no audio arrives, by the processor's timer. */
+    std::atomic<float> inputMeterLevel{ 0.0f };
+    std::atomic<float> outputMeterLevel{ 0.0f };
+
+private:
+    std::atomic<float> inputPeak{ 0.0f };
+    std::atomic<float> outputPeak{ 0.0f };
+    /** Seconds on clockSeconds when the last processBlock call ended. */
+    std::atomic<double> lastAudioTime{ 0.0 };
+    /** Seconds on clockSeconds of the timer's last meter step. */
+    std::atomic<double> lastMeterDecayTime{ 0.0 };
 
     std::array<juce::MemoryBlock, 2> slotState;
 
@@ -103,6 +177,32 @@ private:
     std::atomic<bool> notificationPending{ false };
     std::atomic<bool> loadingState{ false };
 
+    StereoBiquad pedalInputHighPass, pedalDriveHighPass, pedalBandPass, pedalLowPass;
+    PhaseDelayLine phaseDelay;
+    int maxDelaySamples = 0;
+    juce::SmoothedValue<float> delaySmoothed;
+    StereoStateVariableFilter preHighPass{ StereoStateVariableFilter::Type::highPass };
+    StereoStateVariableFilter preLowPass{ StereoStateVariableFilter::Type::lowPass };
+    StereoStateVariableFilter postHighPass{ StereoStateVariableFilter::Type::highPass };
+    StereoStateVariableFilter postLowPass{ StereoStateVariableFilter::Type::lowPass };
+    juce::SmoothedValue<float> hpfCutoffSmoothed, lpfCutoffSmoothed;
+    juce::SmoothedValue<float> hpfOnSmoothed, lpfOnSmoothed;
+
+public:
+    /** The preset library. The processor owns it and outlives every editor,
+        which keeps a plain pointer to it. */
+    std::unique_ptr<PresetManager> presetManager;
+
+private:
+    float limiterGainLeft = 1.0f, limiterGainRight = 1.0f, limiterGainLinked = 1.0f;
+    juce::SmoothedValue<float> limiterOnSmoothed, limiterReleaseSmoothed;
+    int limiterMode = 0;
+    juce::SmoothedValue<float> mixSmoothed, driveDbSmoothed, inputGainSmoothed, outputGainSmoothed;
+    juce::SmoothedValue<float> engagedSmoothed, amountSmoothed, freqSmoothed;
+    int channelsUnlinked = 0;
+    juce::SmoothedValue<float> unlinkSmoothed;
+    juce::SmoothedValue<float> polaritySmoothed, placementSmoothed;
+
 public:
     /** Activity flag for the editor's indicator light. */
     std::atomic<bool> audioActive{ false };
@@ -111,11 +211,47 @@ private:
     int maxBlockSize = 0;
 
     void timerCallback() override;
+
+    void resetMeters();
+    void prepareLimiter (double sampleRate);
+    void preparePedalFilters (double sampleRate);
+    void prepareUserFilters (double sampleRate);
+    void prepareSmoothers (double sampleRate);
+    void prepareDelay (double sampleRate);
+
+    void updateActivityFlag();
+    void passThrough (juce::AudioBuffer<float>& buffer, int numChannels, double sampleRate);
+    void processChain (juce::AudioBuffer<float>& buffer, int numChannels, double sampleRate);
+    void readBlockParameters (bool stereo, double sampleRate);
+    void updateLimiterForBlock (bool stereo, double sampleRate);
+    void designBandPass (double sampleRate);
+    bool anySmootherRamping() const noexcept;
+    SignalChain::Controls steadyControls (bool stereo) noexcept;
+    SignalChain::State loadChainState (const OutputLimiter::Context& limiter) noexcept;
+    void storeChainState (const SignalChain::State& state) noexcept;
+    template <int numChannels>
+    void runSteady (SignalChain::State& state, float* const* channels, int numSamples, SignalChain::Peaks& peaks) noexcept;
+    template <int numChannels>
+    void runRamping (
+        SignalChain::State& state, float* const* channels, int numSamples, double sampleRate, SignalChain::Peaks& peaks) noexcept;
+    void endLimiterBlock (bool wasActive, int numSamples);
+    void followMeterPeaks (float inputBlockPeak, float outputBlockPeak, double sampleRate, int numSamples);
+
+    friend struct SignalChainProbe;
     void handleAsyncUpdate() override;
     void parameterChanged (const juce::String& parameterId, float newValue) override;
 
     /** Fills empty slot states with the live state, once in the processor's life. */
     void seedEmptySlotsOnce();
+
+    void selectSlot (int slot);
+    /** updateSlotDirty without the notification; true when the flag changed.
+        Allocates nothing and takes no lock, for the audio thread. */
+    bool refreshSlotDirty (int slot) noexcept;
+    bool isTrackedParameter (const juce::String& parameterId) const noexcept;
+
+    std::atomic<bool> deferredNotification{ false };
+    MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
 
     void bindRawParameterValues();
     void registerTrackedParameters();

@@ -30,3 +30,15 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON \
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     xvfb-run -a ctest --test-dir build-asan -j "$jobs" --output-on-failure
+
+echo "== thread sanitizer: audio-thread automation against slot switches and host state"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON \
+    -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF "${launcher[@]}"
+cmake --build build-tsan -j "$jobs" --target zel_tests
+TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/zel_tests --gtest_filter='SlotStress*:Slots.*'
+
+echo "== host state fuzzer, a fixed number of runs"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_SANITIZE=ON -DZEL_FUZZ=ON \
+    -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF -DZEL_BUILD_TESTS=ON "${launcher[@]}"
+cmake --build build-fuzz -j "$jobs" --target zel_state_fuzzer
+ctest --test-dir build-fuzz -L fuzz --output-on-failure

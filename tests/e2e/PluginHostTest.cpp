@@ -61,6 +61,14 @@ TEST (PluginHost, StateComesBackEqualInAFreshInstance)
     EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
 }
 
+TEST (PluginHost, PluginBypassKeepsTheLiveValueOfTheRestoringInstance)
+{
+    const auto run = runHostOnBundle ("state", { "--set", "#0=On", "--set", "ZEL Amount=20 %", "--ignore", "#0" });
+    EXPECT_EQ (run.exitCode, 0) << run.output;
+    EXPECT_TRUE (run.printed ("ignored: parameter \"Bypass\": On came back as Off")) << run.output;
+    EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
+}
+
 TEST (PluginHost, RefusesAMissingOrBrokenBundle)
 {
     const juce::TemporaryFile broken ("broken.vst3");
@@ -103,4 +111,42 @@ TEST (PluginHost, RendersASineWithFullDryMixUnchanged)
         for (int i = 0; i < output.getNumSamples(); i += 97)
             ASSERT_NEAR (output.getSample (ch, i), gain * std::sin (juce::MathConstants<double>::twoPi * 440.0 * i / 48000.0), 1.0e-6)
                 << "channel " << ch << " sample " << i;
+}
+
+TEST (PluginHost, DrivesASineAtDefaultSettings)
+{
+    const juce::TemporaryFile out (".wav");
+    const auto run =
+        runHostOnBundle ("render", { "--out", out.getFile().getFullPathName(), "--signal", "sine:1000:-12", "--seconds", "1" });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    const auto output = readWav (out.getFile());
+    ASSERT_EQ (output.getNumSamples(), 48000);
+
+    // After the filters settle, the drive must raise the level and add
+    // harmonics: what is left once the 1 kHz fundamental is taken out.
+    const int start = 4800, length = 43200; // a whole number of periods
+    const auto inputPeak = juce::Decibels::decibelsToGain (-12.0f);
+
+    for (int ch = 0; ch < output.getNumChannels(); ++ch)
+    {
+        double inPhase = 0.0, quadrature = 0.0, energy = 0.0;
+
+        for (int i = start; i < start + length; ++i)
+        {
+            const auto phase = juce::MathConstants<double>::twoPi * 1000.0 * i / 48000.0;
+            const double sample = output.getSample (ch, i);
+            ASSERT_TRUE (std::isfinite (sample));
+            inPhase += sample * std::sin (phase);
+            quadrature += sample * std::cos (phase);
+            energy += sample * sample;
+        }
+
+        const auto fundamentalPower = 2.0 * (inPhase * inPhase + quadrature * quadrature) / ((double) length * length);
+        const auto totalPower = energy / length;
+        const auto harmonicShare = std::sqrt (juce::jmax (0.0, totalPower - fundamentalPower) / totalPower);
+
+        EXPECT_GT (std::sqrt (2.0 * fundamentalPower), inputPeak * 1.5) << "channel " << ch;
+        EXPECT_GT (harmonicShare, 0.05) << "channel " << ch;
+    }
 }

@@ -1,3 +1,5 @@
+#include "support/ScopedTempHome.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
@@ -6,6 +8,10 @@
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+
+    // Every processor writes its preset folders below HOME; the run keeps
+    // them in a folder of its own and removes it at exit.
+    const ScopedTempHome home;
     juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }

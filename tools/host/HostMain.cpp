@@ -22,6 +22,9 @@ commands:
   state                     save the state, load it into a fresh instance, compare
 options for render and state:
       --set NAME=VALUE      set a parameter by name (or #index) from its text form; repeatable
+options for state:
+      --ignore NAME         leave a parameter (by name or #index) out of the comparison, and with
+                            it the byte comparison of the two states; repeatable
 )";
 
 struct Arguments
@@ -210,12 +213,16 @@ int roundTripState (PluginSession& session, const Arguments& args)
     int differences = 0;
     const auto& before = original->getParameters();
     const auto& after = restored->getParameters();
+    const auto ignored = args.allValuesOf ("--ignore");
 
     for (int i = 0; i < juce::jmin (before.size(), after.size()); ++i)
     {
         if (before[i]->getValue() != after[i]->getValue())
         {
-            ++differences;
+            const auto name = before[i]->getName (1024);
+            const auto isIgnored = ignored.contains ("#" + juce::String (i)) || ignored.contains (name);
+            differences += isIgnored ? 0 : 1;
+            std::cout << (isIgnored ? "ignored: " : "");
             std::cout << "parameter \"" << before[i]->getName (1024) << "\": " << before[i]->getText (before[i]->getValue(), 1024)
                       << " came back as " << after[i]->getText (after[i]->getValue(), 1024) << "\n";
         }
@@ -225,7 +232,7 @@ int roundTripState (PluginSession& session, const Arguments& args)
     std::cout << "state: " << saved.getSize() << " bytes; saved again: " << savedAgain.getSize() << " bytes, "
               << (sameBytes ? "identical" : "different") << "\n";
 
-    if (differences == 0 && sameBytes && before.size() == after.size())
+    if (differences == 0 && (sameBytes || ! ignored.isEmpty()) && before.size() == after.size())
     {
         std::cout << "state round trip: equal\n";
         return 0;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BaselineList.h"
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <optional>
+
+/** The host state: one "ZELStateV1" element holding both A/B slots with their
+    bookkeeping and the editor's shortcuts switch, wrapped in the framework's
+    XML block. Reading checks every size before parsing and decodes both
+    slots up front, so the caller can decide before it changes anything. */
+namespace HostStateDocument
+{
+inline constexpr const char* rootTag = "ZELStateV1";
+inline constexpr const char* pluginVersion = "1.3.23";
+/** Stored host states hold 1 to this many bytes. */
+inline constexpr size_t maxStateBytes = 4194304;
+
+/** What the document carries; index 0 is slot A, 1 slot B. */
+struct Contents
+{
+    bool isStateA = true;
+    bool shortcutsEnabled = true;
+    std::array<juce::String, 2> presetIds{ "Factory/Default", "Factory/Default" };
+    std::array<bool, 2> dirty{};
+    std::array<bool, 2> hasBaseline{};
+    std::array<BaselineList::Values, 2> baselines{};
+    std::array<juce::MemoryBlock, 2> slotStates;
+};
+
+std::unique_ptr<juce::XmlElement> createXml (const Contents& contents);
+void write (const Contents& contents, juce::MemoryBlock& dest);
+
+/** The document's contents, or nothing when the bytes are null, not 1 to
+    maxStateBytes long, not a bounded XML block, or the root tag is not
+    rootTag (in any case). Unusable slot texts give empty slot states;
+    missing attributes take their defaults. */
+std::optional<Contents> read (const void* data, int numBytes);
+
+/** Removes "isStateA" and "presetName" from a stored slot state that parses;
+    leaves any other block as it is. */
+void cleanStoredSlotState (juce::MemoryBlock& block);
+} // namespace HostStateDocument
