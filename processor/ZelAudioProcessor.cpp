@@ -670,14 +670,7 @@ void ZelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
                 slotState[slot] = std::move (contents->slotStates[slot]);
         }
 
-        isStateA.store (applied == 0);
-
-        if (! slotHasBaseline[(size_t) applied].load())
-            captureSlotBaseline (applied);
-
-        updateSlotDirty (applied);
-        dirtySuppressUntil.store (0);
-        notifyStateChanged();
+        makeSlotLive (applied);
     }
     catch (...)
     {
@@ -936,6 +929,11 @@ void ZelAudioProcessor::selectSlot (int slot)
     if (! applySlotState (incoming))
         return;
 
+    makeSlotLive (slot);
+}
+
+void ZelAudioProcessor::makeSlotLive (int slot)
+{
     isStateA.store (slot == 0);
 
     if (! slotHasBaseline[(size_t) slot].load())

@@ -245,6 +245,8 @@ private:
     void seedEmptySlotsOnce();
 
     void selectSlot (int slot);
+    /** After a slot state was applied: the slot becomes live, with a baseline. */
+    void makeSlotLive (int slot);
     /** updateSlotDirty without the notification; true when the flag changed.
         Allocates nothing and takes no lock, for the audio thread. */
     bool refreshSlotDirty (int slot) noexcept;

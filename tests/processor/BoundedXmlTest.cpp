@@ -1,4 +1,5 @@
 #include "processor/BoundedXml.h"
+#include "support/XmlBlockText.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -9,19 +10,6 @@ namespace
 juce::String nested (int depth, const juce::String& inner = {})
 {
     return juce::String::repeatedString ("<a>", depth) + inner + juce::String::repeatedString ("</a>", depth);
-}
-
-juce::MemoryBlock blockOfText (const juce::String& text)
-{
-    juce::MemoryBlock block;
-    {
-        juce::MemoryOutputStream out (block, false);
-        out.writeInt (0x21324356);
-        out.writeInt ((int) text.getNumBytesAsUTF8() + 1);
-        out << text;
-        out.writeByte (0);
-    }
-    return block;
 }
 } // namespace
 

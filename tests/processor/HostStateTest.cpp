@@ -3,6 +3,7 @@
 #include "processor/BoundedXml.h"
 #include "processor/HostStateDocument.h"
 #include "processor/SlotStateText.h"
+#include "support/XmlBlockText.h"
 
 using namespace SlotTestSupport;
 using namespace ParameterIds;
@@ -14,20 +15,6 @@ juce::MemoryBlock stateOf (ZelAudioProcessor& processor)
     juce::MemoryBlock state;
     processor.getStateInformation (state);
     return state;
-}
-
-/** The framework's XML block around any text, parsable or not. */
-juce::MemoryBlock blockOfText (const juce::String& text)
-{
-    juce::MemoryBlock block;
-    {
-        juce::MemoryOutputStream out (block, false);
-        out.writeInt (0x21324356);
-        out.writeInt ((int) text.getNumBytesAsUTF8() + 1);
-        out << text;
-        out.writeByte (0);
-    }
-    return block;
 }
 
 juce::String slotText (ZelAudioProcessor& processor, float driveDb)
