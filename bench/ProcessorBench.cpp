@@ -86,7 +86,7 @@ void togglePlacement (const RawParameters& raw, long block) { raw.set (filterBut
 
 double threadCpuSeconds()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
     return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
 }

@@ -32,7 +32,7 @@ juce::String format (const Values& values)
 
 Values parse (const juce::String& text)
 {
-    Values values{};
+    Values values {};
 
     if (text.isEmpty())
         return values;

@@ -9,7 +9,7 @@ namespace HostStateDocument
 namespace
 {
 constexpr const char* defaultPresetId = "Factory/Default";
-const std::array<const char*, 2> slotElementTags{ "STATE_A", "STATE_B" };
+const std::array<const char*, 2> slotElementTags { "STATE_A", "STATE_B" };
 
 const char* flagText (bool flag) noexcept { return flag ? "1" : "0"; }
 

@@ -23,10 +23,10 @@ struct Contents
 {
     bool isStateA = true;
     bool shortcutsEnabled = true;
-    std::array<juce::String, 2> presetIds{ "Factory/Default", "Factory/Default" };
-    std::array<bool, 2> dirty{};
-    std::array<bool, 2> hasBaseline{};
-    std::array<BaselineList::Values, 2> baselines{};
+    std::array<juce::String, 2> presetIds { "Factory/Default", "Factory/Default" };
+    std::array<bool, 2> dirty {};
+    std::array<bool, 2> hasBaseline {};
+    std::array<BaselineList::Values, 2> baselines {};
     std::array<juce::MemoryBlock, 2> slotStates;
 };
 

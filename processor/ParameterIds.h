@@ -25,7 +25,7 @@ inline constexpr int numTracked = 13;
 
 /** Every parameter but bypass, in the fixed order of slot baselines and
     change tracking. */
-inline constexpr std::array<const char*, numTracked> tracked{ inputGain,       outputGain,   zelDriveDb, zelAmount, zelFreq,
-                                                              limiterButton,   filterButton, hpfHz,      lpfHz,     wetPolarity,
-                                                              msDelayForPhase, globalMix,    channelMode };
+inline constexpr std::array<const char*, numTracked> tracked { inputGain,       outputGain,   zelDriveDb, zelAmount, zelFreq,
+                                                               limiterButton,   filterButton, hpfHz,      lpfHz,     wetPolarity,
+                                                               msDelayForPhase, globalMix,    channelMode };
 } // namespace ParameterIds

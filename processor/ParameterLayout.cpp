@@ -274,13 +274,13 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
                                               textFunctions (amountToText, amountFromText)));
 
     auto advanced = std::make_unique<juce::AudioProcessorParameterGroup> ("advanced", "Advanced", "/");
-    advanced->addChild (std::make_unique<Choice> (idOf (limiterButton), "Limiter Mode", juce::StringArray{ "Off", "Safe", "Aggro" }, 0));
+    advanced->addChild (std::make_unique<Choice> (idOf (limiterButton), "Limiter Mode", juce::StringArray { "Off", "Safe", "Aggro" }, 0));
     advanced->addChild (
-        std::make_unique<Choice> (idOf (channelMode), "Channel Mode (ignored in mono)", juce::StringArray{ "Stereo", "Dual Mono" }, 0));
+        std::make_unique<Choice> (idOf (channelMode), "Channel Mode (ignored in mono)", juce::StringArray { "Stereo", "Dual Mono" }, 0));
     advanced->addChild (std::make_unique<Float> (idOf (hpfHz), "HPF", makeHpfRange(), hpfOffHz, textFunctions (hpfToText, hpfFromText)));
     advanced->addChild (std::make_unique<Float> (idOf (lpfHz), "LPF", makeLpfRange(), lpfOffHz, textFunctions (lpfToText, lpfFromText)));
     advanced->addChild (
-        std::make_unique<Choice> (idOf (filterButton), "Filters Placement", juce::StringArray{ "Pre Pedal", "Post Pedal" }, 0));
+        std::make_unique<Choice> (idOf (filterButton), "Filters Placement", juce::StringArray { "Pre Pedal", "Post Pedal" }, 0));
     advanced->addChild (std::make_unique<Bool> (idOf (wetPolarity), "Phase Flip", false));
     advanced->addChild (
         std::make_unique<Float> (idOf (msDelayForPhase), "Delay (ms)", juce::NormalisableRange<float> (0.0f, 6.0f, 0.01f), 0.0f));

@@ -7,13 +7,13 @@
     the state clipboard. Every change is made without undo. */
 namespace ParameterState
 {
-inline const juce::Identifier treeType{ "ZELParamsV1" };
-inline const juce::Identifier paramType{ "PARAM" };
-inline const juce::Identifier idProperty{ "id" };
-inline const juce::Identifier valueProperty{ "value" };
-inline const juce::Identifier filterOffSentinelsVersion{ "filterOffSentinelsVersion" };
-inline const juce::Identifier isStateAProperty{ "isStateA" };
-inline const juce::Identifier presetNameProperty{ "presetName" };
+inline const juce::Identifier treeType { "ZELParamsV1" };
+inline const juce::Identifier paramType { "PARAM" };
+inline const juce::Identifier idProperty { "id" };
+inline const juce::Identifier valueProperty { "value" };
+inline const juce::Identifier filterOffSentinelsVersion { "filterOffSentinelsVersion" };
+inline const juce::Identifier isStateAProperty { "isStateA" };
+inline const juce::Identifier presetNameProperty { "presetName" };
 
 /** Removes "isStateA", "presetName" and every direct bypass PARAM child, so
     that storing or applying a slot never carries or changes the bypass. */

@@ -42,10 +42,10 @@ struct Controls
     processor for one block so that the sample loop works on locals. */
 struct State
 {
-    StereoStateVariableFilter preHighPass{ StereoStateVariableFilter::Type::highPass };
-    StereoStateVariableFilter preLowPass{ StereoStateVariableFilter::Type::lowPass };
-    StereoStateVariableFilter postHighPass{ StereoStateVariableFilter::Type::highPass };
-    StereoStateVariableFilter postLowPass{ StereoStateVariableFilter::Type::lowPass };
+    StereoStateVariableFilter preHighPass { StereoStateVariableFilter::Type::highPass };
+    StereoStateVariableFilter preLowPass { StereoStateVariableFilter::Type::lowPass };
+    StereoStateVariableFilter postHighPass { StereoStateVariableFilter::Type::highPass };
+    StereoStateVariableFilter postLowPass { StereoStateVariableFilter::Type::lowPass };
     StereoBiquad inputHighPass, driveHighPass, bandPass, lowPass;
     PhaseDelayLine::Cursor delay;
     OutputLimiter::Context limiter;

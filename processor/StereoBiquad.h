@@ -39,5 +39,5 @@ public:
 
 private:
     float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, a1 = 0.0f, a2 = 0.0f;
-    std::array<float, 2> state1{}, state2{};
+    std::array<float, 2> state1 {}, state2 {};
 };

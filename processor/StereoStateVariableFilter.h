@@ -77,5 +77,5 @@ private:
     double sampleRate = 44100.0;
     float cutoff = 1000.0f;
     float g = 0.0f, h = 0.0f, r2 = 0.0f;
-    std::array<float, 2> state1{}, state2{};
+    std::array<float, 2> state1 {}, state2 {};
 };

@@ -956,7 +956,7 @@ bool ZelAudioProcessor::resetSlotToDefault (int slot)
     if (block.isEmpty())
         return false;
 
-    BaselineList::Values defaultBaseline{};
+    BaselineList::Values defaultBaseline {};
 
     for (size_t i = 0; i < numTracked; ++i)
         if (auto* parameter = trackedParameters[i])

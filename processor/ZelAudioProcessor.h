@@ -133,58 +133,58 @@ private:
 public:
     /** Meter positions 0..1 for the editor, written by processBlock and,
         while no audio arrives, by the processor's timer. */
-    std::atomic<float> inputMeterLevel{ 0.0f };
-    std::atomic<float> outputMeterLevel{ 0.0f };
+    std::atomic<float> inputMeterLevel { 0.0f };
+    std::atomic<float> outputMeterLevel { 0.0f };
 
 private:
-    std::atomic<float> inputPeak{ 0.0f };
-    std::atomic<float> outputPeak{ 0.0f };
+    std::atomic<float> inputPeak { 0.0f };
+    std::atomic<float> outputPeak { 0.0f };
     /** Seconds on clockSeconds when the last processBlock call ended. */
-    std::atomic<double> lastAudioTime{ 0.0 };
+    std::atomic<double> lastAudioTime { 0.0 };
     /** Seconds on clockSeconds of the timer's last meter step. */
-    std::atomic<double> lastMeterDecayTime{ 0.0 };
+    std::atomic<double> lastMeterDecayTime { 0.0 };
 
     std::array<juce::MemoryBlock, 2> slotState;
 
 public:
     /** True while slot A is live; written on the message or state thread,
         read by parameterChanged on any thread. */
-    std::atomic<bool> isStateA{ true };
+    std::atomic<bool> isStateA { true };
 
 private:
     bool slotsSeeded = false;
-    std::atomic<bool> applyingState{ false };
+    std::atomic<bool> applyingState { false };
     juce::SpinLock slotNameLock;
-    std::array<juce::String, 2> slotPresetId{ "Factory/Default", "Factory/Default" };
+    std::array<juce::String, 2> slotPresetId { "Factory/Default", "Factory/Default" };
 
 public:
     /** Per slot: changed since its baseline. */
-    std::array<std::atomic<bool>, 2> slotDirty{};
+    std::array<std::atomic<bool>, 2> slotDirty {};
     /** Per slot, the normalised values of the tracked parameters at the last baseline. */
-    std::array<std::array<std::atomic<float>, numTracked>, 2> slotBaseline{};
-    std::array<std::atomic<bool>, 2> slotHasBaseline{};
+    std::array<std::array<std::atomic<float>, numTracked>, 2> slotBaseline {};
+    std::array<std::atomic<bool>, 2> slotHasBaseline {};
 
 private:
     std::array<juce::String, numTracked> trackedParameterIds;
-    std::array<juce::RangedAudioParameter*, numTracked> trackedParameters{};
-    std::atomic<juce::uint32> dirtySuppressUntil{ 0 };
+    std::array<juce::RangedAudioParameter*, numTracked> trackedParameters {};
+    std::atomic<juce::uint32> dirtySuppressUntil { 0 };
 
 public:
     /** The editor's keyboard shortcuts switch, stored in the host state. */
-    std::atomic<bool> uiShortcutsEnabled{ true };
+    std::atomic<bool> uiShortcutsEnabled { true };
 
 private:
-    std::atomic<bool> notificationPending{ false };
-    std::atomic<bool> loadingState{ false };
+    std::atomic<bool> notificationPending { false };
+    std::atomic<bool> loadingState { false };
 
     StereoBiquad pedalInputHighPass, pedalDriveHighPass, pedalBandPass, pedalLowPass;
     PhaseDelayLine phaseDelay;
     int maxDelaySamples = 0;
     juce::SmoothedValue<float> delaySmoothed;
-    StereoStateVariableFilter preHighPass{ StereoStateVariableFilter::Type::highPass };
-    StereoStateVariableFilter preLowPass{ StereoStateVariableFilter::Type::lowPass };
-    StereoStateVariableFilter postHighPass{ StereoStateVariableFilter::Type::highPass };
-    StereoStateVariableFilter postLowPass{ StereoStateVariableFilter::Type::lowPass };
+    StereoStateVariableFilter preHighPass { StereoStateVariableFilter::Type::highPass };
+    StereoStateVariableFilter preLowPass { StereoStateVariableFilter::Type::lowPass };
+    StereoStateVariableFilter postHighPass { StereoStateVariableFilter::Type::highPass };
+    StereoStateVariableFilter postLowPass { StereoStateVariableFilter::Type::lowPass };
     juce::SmoothedValue<float> hpfCutoffSmoothed, lpfCutoffSmoothed;
     juce::SmoothedValue<float> hpfOnSmoothed, lpfOnSmoothed;
 
@@ -205,7 +205,7 @@ private:
 
 public:
     /** Activity flag for the editor's indicator light. */
-    std::atomic<bool> audioActive{ false };
+    std::atomic<bool> audioActive { false };
 
 private:
     int maxBlockSize = 0;
@@ -252,7 +252,7 @@ private:
     bool refreshSlotDirty (int slot) noexcept;
     bool isTrackedParameter (const juce::String& parameterId) const noexcept;
 
-    std::atomic<bool> deferredNotification{ false };
+    std::atomic<bool> deferredNotification { false };
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
 
     void bindRawParameterValues();

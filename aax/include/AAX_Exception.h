@@ -69,5 +69,5 @@ private:
 
     AAX_Result current = AAX_SUCCESS;
     AAX_Result lastError = AAX_SUCCESS;
-    std::set<AAX_Result> accepted{ AAX_SUCCESS };
+    std::set<AAX_Result> accepted { AAX_SUCCESS };
 };

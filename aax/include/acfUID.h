@@ -77,15 +77,15 @@ constexpr acfUID makeAcfUID (const char (&text)[39])
     expect (text, 24, '-');
     expect (text, 37, '}');
 
-    return acfUID{ hexField (text, 1, 8),
-                   uint16_t (hexField (text, 10, 4)),
-                   uint16_t (hexField (text, 15, 4)),
-                   { uint8_t (hexField (text, 20, 2)),
-                     uint8_t (hexField (text, 22, 2)),
-                     uint8_t (hexField (text, 25, 2)),
-                     uint8_t (hexField (text, 27, 2)),
-                     uint8_t (hexField (text, 29, 2)),
-                     uint8_t (hexField (text, 31, 2)),
-                     uint8_t (hexField (text, 33, 2)),
-                     uint8_t (hexField (text, 35, 2)) } };
+    return acfUID { hexField (text, 1, 8),
+                    uint16_t (hexField (text, 10, 4)),
+                    uint16_t (hexField (text, 15, 4)),
+                    { uint8_t (hexField (text, 20, 2)),
+                      uint8_t (hexField (text, 22, 2)),
+                      uint8_t (hexField (text, 25, 2)),
+                      uint8_t (hexField (text, 27, 2)),
+                      uint8_t (hexField (text, 29, 2)),
+                      uint8_t (hexField (text, 31, 2)),
+                      uint8_t (hexField (text, 33, 2)),
+                      uint8_t (hexField (text, 35, 2)) } };
 }

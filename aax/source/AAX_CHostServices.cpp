@@ -12,8 +12,8 @@
 
 namespace
 {
-std::atomic<AAX_VHostServices*> hostServices{ nullptr };
-std::atomic<int> callsInFlight{ 0 };
+std::atomic<AAX_VHostServices*> hostServices { nullptr };
+std::atomic<int> callsInFlight { 0 };
 
 /* Pins the services for one call. The count goes up before the pointer is read, and shut-down
    swaps the pointer out before it waits for the count to drop, so an object that a call has read
@@ -47,7 +47,7 @@ void releaseServices (AAX_VHostServices* old)
     while (callsInFlight.load() != 0)
         std::this_thread::yield();
 
-    std::unique_ptr<AAX_VHostServices>{ old }.reset();
+    std::unique_ptr<AAX_VHostServices> { old }.reset();
 }
 } // namespace
 

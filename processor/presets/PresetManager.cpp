@@ -7,12 +7,12 @@
 
 namespace
 {
-std::atomic<bool> factoryFolderSeeded{ false };
+std::atomic<bool> factoryFolderSeeded { false };
 
 constexpr int streamBufferBytes = 32768;
-const juce::String factoryFolderName{ "Factory" };
-const juce::String userFolderName{ "User" };
-const juce::String defaultPresetFileName{ "Default.mrv" };
+const juce::String factoryFolderName { "Factory" };
+const juce::String userFolderName { "User" };
+const juce::String defaultPresetFileName { "Default.mrv" };
 
 // Preset resources are named after their file, spaces and dots turned into
 // underscores, so "Bass But Bigger.mrv" is "Bass_But_Bigger_mrv".

@@ -156,7 +156,7 @@ TEST_F (HostServices, ShutDownWaitsForATraceInFlight)
     MockHostServices host ({ 1 });
     AAX_CHostServices::Set (host.unknown());
 
-    std::atomic<bool> traceEntered{ false }, letTraceFinish{ false };
+    std::atomic<bool> traceEntered { false }, letTraceFinish { false };
 
     host.onTrace = [&] (const std::string& message)
     {

@@ -122,7 +122,7 @@ protected:
     void SetUp() override { AAX_CHostServices::Set (host.unknown()); }
     void TearDown() override { AAX_CHostServices::Set (nullptr); }
 
-    MockHostServices host{ { 1, 2, 3 } };
+    MockHostServices host { { 1, 2, 3 } };
 };
 
 TEST_F (CheckedResult, AcceptsSuccessSilently)

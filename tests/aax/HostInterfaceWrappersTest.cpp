@@ -53,7 +53,7 @@ void checkRows (const std::vector<Row<Wrapper>>& rows, MockObject& object, IACFU
             if (host != nullptr && offered.count (row.version) != 0)
             {
                 EXPECT_EQ (result, hostResult (row.hostSlot));
-                EXPECT_EQ (object.calls, (std::vector<HostCall>{ { row.hostInterface, row.hostSlot } }));
+                EXPECT_EQ (object.calls, (std::vector<HostCall> { { row.hostInterface, row.hostSlot } }));
             }
             else
             {
@@ -75,11 +75,11 @@ struct HostOffer
 
 std::string offerName (const testing::TestParamInfo<HostOffer>& info) { return info.param.name; }
 
-const std::vector<HostOffer> hostOffers{ { "NoHost", false, {} },
-                                         { "NothingOffered", true, {} },
-                                         { "OnlyVersion1", true, { 1 } },
-                                         { "Versions1And2", true, { 1, 2 } },
-                                         { "AllVersions", true, { 1, 2, 3, 4, 5, 6, 7, 8, 9 } } };
+const std::vector<HostOffer> hostOffers { { "NoHost", false, {} },
+                                          { "NothingOffered", true, {} },
+                                          { "OnlyVersion1", true, { 1 } },
+                                          { "Versions1And2", true, { 1, 2 } },
+                                          { "AllVersions", true, { 1, 2, 3, 4, 5, 6, 7, 8, 9 } } };
 
 class WrapperAgainstHost : public testing::TestWithParam<HostOffer>
 {
@@ -202,7 +202,7 @@ TEST_P (WrapperAgainstHost, AutomationDelegateReachesTheDelegateAndTheController
         versions.insert (v == 1 ? MockController::automation : v);
 
     MockController host (versions);
-    const std::set<int> offered{ versions.count (MockController::automation) != 0 ? 1 : 0, versions.count (2) != 0 ? 2 : 0 };
+    const std::set<int> offered { versions.count (MockController::automation) != 0 ? 1 : 0, versions.count (2) != 0 ? 2 : 0 };
 
     // clang-format off
     const std::vector<Row<AAX_VAutomationDelegate>> rows {
@@ -223,7 +223,7 @@ TEST_P (WrapperAgainstHost, AutomationDelegateReachesTheDelegateAndTheController
 TEST_P (WrapperAgainstHost, PrivateDataAccessReachesVersion1OrAnswersNullObject)
 {
     MockPrivateDataAccess host (GetParam().versions);
-    char buffer[4]{};
+    char buffer[4] {};
 
     // clang-format off
     const std::vector<Row<AAX_VPrivateDataAccess>> rows {
@@ -257,7 +257,7 @@ TEST_P (WrapperAgainstHost, HostProcessorDelegateReachesTheSlotOfItsVersionOrAns
 TEST_P (WrapperAgainstHost, ViewContainerReachesTheSlotOfItsVersionAndKeepsItsReferences)
 {
     MockViewContainer host (GetParam().versions);
-    AAX_Point size{ 528.0f, 512.0f };
+    AAX_Point size { 528.0f, 512.0f };
     AAX_CParamID ids[] = { "drive", "freq" };
 
     // clang-format off
@@ -361,7 +361,7 @@ TEST (ControllerWrapper, TableCopyWrapsTheHostTableAndBalancesItsReferences)
 
             ASSERT_NE (table, nullptr);
             EXPECT_EQ (host.lastCopyTable, static_cast<AAX_IACFPageTable_V2*> (&host.pageTable));
-            EXPECT_TRUE ((std::find (host.object.calls.begin(), host.object.calls.end(), HostCall{ "controllerTables", copy.hostSlot }) !=
+            EXPECT_TRUE ((std::find (host.object.calls.begin(), host.object.calls.end(), HostCall { "controllerTables", copy.hostSlot }) !=
                           host.object.calls.end()));
 
             // The copy reaches the host table through both of its versions.
@@ -457,7 +457,7 @@ TEST (HostProcessorDelegateWrapper, NewestVersionServesTheOlderOnes)
     };
 
     // Offered alone, a newer version still serves every operation below it.
-    for (const auto& c : { Case{ { 3 }, 3 }, Case{ { 2 }, 2 }, Case{ { 1 }, 1 } })
+    for (const auto& c : { Case { { 3 }, 3 }, Case { { 2 }, 2 }, Case { { 1 }, 1 } })
     {
         MockHostProcessorDelegate host (c.versions);
 

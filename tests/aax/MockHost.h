@@ -516,8 +516,8 @@ public:
 
     std::set<int> offeredVersions;
     Factory factory;
-    std::atomic<int> references{ 0 };
-    std::atomic<int> creations{ 0 };
+    std::atomic<int> references { 0 };
+    std::atomic<int> creations { 0 };
     std::mutex recordLock;
     std::vector<TraceRecord> traces;
     std::vector<AssertRecord> asserts;

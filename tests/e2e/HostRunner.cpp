@@ -2,7 +2,7 @@
 
 HostRun runHost (const juce::StringArray& arguments)
 {
-    juce::StringArray commandLine{ ZEL_HOST_PATH };
+    juce::StringArray commandLine { ZEL_HOST_PATH };
     commandLine.addArray (arguments);
 
     juce::ChildProcess process;
@@ -19,7 +19,7 @@ HostRun runHost (const juce::StringArray& arguments)
 
 HostRun runHostOnBundle (const juce::String& command, const juce::StringArray& options)
 {
-    juce::StringArray arguments{ command, ZEL_VST3_BUNDLE };
+    juce::StringArray arguments { command, ZEL_VST3_BUNDLE };
     arguments.addArray (options);
     return runHost (arguments);
 }

@@ -111,7 +111,7 @@ protected:
         fader.mouseUp (mouseEventFor (fader, { 30.0f, 100.0f }, juce::ModifierKeys()));
     }
 
-    IOVerticalSlider fader{ "IN" };
+    IOVerticalSlider fader { "IN" };
 };
 
 TEST_F (FaderTest, EditorGeometry)

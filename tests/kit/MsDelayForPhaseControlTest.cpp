@@ -75,7 +75,7 @@ protected:
 
     void wheel (float deltaY, bool reversed = false)
     {
-        juce::MouseWheelDetails details{};
+        juce::MouseWheelDetails details {};
         details.deltaX = 0.3f;
         details.deltaY = deltaY;
         details.isReversed = reversed;

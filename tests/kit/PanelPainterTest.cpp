@@ -45,7 +45,7 @@ TEST (ShadowCache, OneEntryPerDistinctShadow)
     juce::Graphics g (canvas);
 
     const auto before = shadowCacheSize();
-    ShadowSpec invisible{ juce::Colour (0x00ff0000), 20, 2.0f, 3.0f };
+    ShadowSpec invisible { juce::Colour (0x00ff0000), 20, 2.0f, 3.0f };
     drawCachedShadow (g, { 10.0f, 10.0f, 100.0f, 50.0f }, 12.0f, invisible);
     EXPECT_EQ (shadowCacheSize(), before);
 
@@ -172,6 +172,6 @@ TEST (StackBlur, LargestRadiusKeepsAWhiteImageWhite)
     image.clear (image.getBounds(), juce::Colours::white);
     stackBlurARGB (image, 400);
 
-    for (auto [x, y] : { std::pair{ 0, 0 }, { 300, 10 }, { 599, 19 } })
+    for (auto [x, y] : { std::pair { 0, 0 }, { 300, 10 }, { 599, 19 } })
         EXPECT_EQ (image.getPixelAt (x, y).getARGB(), 0xffffffffu) << x << "," << y;
 }

@@ -121,7 +121,7 @@ TEST (SuppressionWindow, IsWrapSafeAndZeroMeansNone)
 
 TEST (SuppressionWindow, ExtendsButNeverShortensAcrossTheWrap)
 {
-    std::atomic<juce::uint32> until{ 0 };
+    std::atomic<juce::uint32> until { 0 };
 
     SuppressionWindow::extend (until, 1000, 200);
     EXPECT_EQ (until.load(), 1200u);

@@ -88,7 +88,7 @@ TEST (HostStateDocument, ReadsAttributesAsTheHostStateDefines)
     EXPECT_EQ (defaults->presetIds[0], "Factory/Default");
     EXPECT_EQ (defaults->presetIds[1], "Factory/Default");
     EXPECT_FALSE (defaults->dirty[0] || defaults->dirty[1] || defaults->hasBaseline[0] || defaults->hasBaseline[1]);
-    EXPECT_EQ (defaults->baselines[1], BaselineList::Values{});
+    EXPECT_EQ (defaults->baselines[1], BaselineList::Values {});
 
     const struct
     {

@@ -70,7 +70,7 @@ TEST (OutputLimiter, StereoLinksTheGainAndDualMonoDoesNot)
     for (const auto& [mode, expectedRight] : cases)
     {
         LimiterHarness harness (1.0f, mode);
-        Audio audio{ { 2.0f }, { 0.1f } };
+        Audio audio { { 2.0f }, { 0.1f } };
         harness.process (audio);
         EXPECT_NEAR (audio[0][0], threshold, 1.0e-6f);
         EXPECT_NEAR (audio[1][0], expectedRight, 1.0e-7f) << "channel mode " << mode;

@@ -135,9 +135,9 @@ public:
     }
 
 private:
-    std::array<double, 3> b{};
-    std::array<double, 2> a{};
-    std::array<std::array<double, 2>, 2> state{};
+    std::array<double, 3> b {};
+    std::array<double, 2> a {};
+    std::array<std::array<double, 2>, 2> state {};
 };
 
 /** Zero-delay-feedback state-variable filter (Zavalishin), Q = 1/sqrt(2). */
@@ -164,7 +164,7 @@ public:
 
 private:
     double g = 0.0, k = 0.0;
-    std::array<double, 2> state1{}, state2{};
+    std::array<double, 2> state1 {}, state2 {};
 };
 
 class Chain

@@ -14,8 +14,8 @@ TEST (SlotStress, AutomationOnTheAudioThreadAgainstSwitchesAndHostState)
 
     juce::MemoryBlock savedState;
     processor.getStateInformation (savedState);
-    std::atomic<bool> stop{ false };
-    std::atomic<int> blocks{ 0 };
+    std::atomic<bool> stop { false };
+    std::atomic<int> blocks { 0 };
 
     std::thread audio (
         [&]

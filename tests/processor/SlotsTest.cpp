@@ -18,7 +18,7 @@ struct Slots : ::testing::Test
 };
 
 // A clock the tests move by hand.
-std::atomic<juce::uint32> fakeNow{ 0 };
+std::atomic<juce::uint32> fakeNow { 0 };
 juce::uint32 fakeClock() noexcept { return fakeNow.load(); }
 } // namespace
 

@@ -7,20 +7,20 @@ namespace
 constexpr float pi = juce::MathConstants<float>::pi;
 
 // Where the editor puts things, in window coordinates.
-const juce::Point<float> driveCentre{ 192.0f, 144.0f };
-const juce::Point<float> amountCentre{ 320.0f, 144.0f };
-const juce::Point<float> freqCentre{ 256.0f, 224.0f };
-const juce::Point<float> ledCentre{ 256.0f, 320.0f };
-const juce::Point<float> switchCentre{ 256.0f, 368.0f };
+const juce::Point<float> driveCentre { 192.0f, 144.0f };
+const juce::Point<float> amountCentre { 320.0f, 144.0f };
+const juce::Point<float> freqCentre { 256.0f, 224.0f };
+const juce::Point<float> ledCentre { 256.0f, 320.0f };
+const juce::Point<float> switchCentre { 256.0f, 368.0f };
 constexpr float inputMeterX = 64.0f, outputMeterX = 440.0f, meterTop = 176.0f, meterHeight = 176.0f, meterWidth = 8.0f;
 
 // The knobs turn through the framework's default rotary range.
 constexpr float rotaryStart = -0.8f * pi, rotaryEnd = 0.8f * pi;
 
-const juce::Colour enclosureTop{ 0xff1f6e6c };
-const juce::Colour enclosureBottom{ 0xff123f42 };
-const juce::Colour silkscreen{ 0xfff2f0e9 };
-const juce::Colour accent{ 0xffd368ac };
+const juce::Colour enclosureTop { 0xff1f6e6c };
+const juce::Colour enclosureBottom { 0xff123f42 };
+const juce::Colour silkscreen { 0xfff2f0e9 };
+const juce::Colour accent { 0xffd368ac };
 
 juce::Typeface::Ptr loadFace (const juce::File& folder, const char* fileName)
 {
@@ -44,7 +44,7 @@ juce::Path hexagon (juce::Point<float> centre, float radius, float rotation)
     for (int i = 0; i < 6; ++i)
     {
         const auto a = rotation + (float) i * pi / 3.0f;
-        const juce::Point<float> v{ centre.x + radius * std::cos (a), centre.y + radius * std::sin (a) };
+        const juce::Point<float> v { centre.x + radius * std::cos (a), centre.y + radius * std::sin (a) };
 
         if (i == 0)
             p.startNewSubPath (v);
@@ -402,7 +402,7 @@ juce::Image PedalArtwork::litLed() const
 {
     juce::Image image (juce::Image::ARGB, 120, 120, true);
     juce::Graphics g (image);
-    const juce::Point<float> c{ 60.0f, 60.0f };
+    const juce::Point<float> c { 60.0f, 60.0f };
 
     // Glow falls off to nothing well inside the image, so the edges stay clear.
     juce::ColourGradient
@@ -437,7 +437,7 @@ juce::Image PedalArtwork::knob() const
 {
     juce::Image image (juce::Image::ARGB, 160, 160, true);
     juce::Graphics g (image);
-    const juce::Point<float> c{ 80.0f, 80.0f };
+    const juce::Point<float> c { 80.0f, 80.0f };
 
     // Shadow is round, so it looks the same at every rotation.
     softShadow (g, c, 76.0f, 0.55f);

@@ -21,8 +21,8 @@
 namespace
 {
 constexpr float renderScale = 2.0f;
-const juce::Colour enclosure{ 0xff1b5e5d };
-const juce::Colour sheetBackground{ 0xff18181b };
+const juce::Colour enclosure { 0xff1b5e5d };
+const juce::Colour sheetBackground { 0xff18181b };
 
 juce::Image embeddedImage (const char* name)
 {
@@ -456,12 +456,12 @@ GallerySheet delaySheet()
         bool drag;
     };
 
-    for (const auto& c : { Case{ "zero", 0.0f, 0.0f, false },
-                           Case{ "zero, hovered", 0.0f, 1.0f, false },
-                           Case{ "1.25 ms", 1.25f, 0.0f, false },
-                           Case{ "1.25 ms, hovered", 1.25f, 1.0f, false },
-                           Case{ "6 ms", 6.0f, 0.0f, false },
-                           Case{ "dragging", 2.5f, 1.0f, true } })
+    for (const auto& c : { Case { "zero", 0.0f, 0.0f, false },
+                           Case { "zero, hovered", 0.0f, 1.0f, false },
+                           Case { "1.25 ms", 1.25f, 0.0f, false },
+                           Case { "1.25 ms, hovered", 1.25f, 1.0f, false },
+                           Case { "6 ms", 6.0f, 0.0f, false },
+                           Case { "dragging", 2.5f, 1.0f, true } })
     {
         float parameter = c.ms;
         MsDelayForPhaseControl control;
@@ -858,10 +858,10 @@ private:
     MorvanePanelToggleHitboxButton hitbox;
     EphemeralOverlay veil;
     InfoPanel infoPanel, settingsPanel;
-    BarButton manual{ "MANUAL", fontMedium (15.0f) }, website{ "WEBSITE", fontMedium (15.0f) },
-        shortcuts{ "SHORTCUTS", fontMedium (15.0f) };
-    BarButton channelMode{ "STEREO", fontMedium (15.0f) }, limiterMode{ "SAFE", fontMedium (15.0f) },
-        polarity{ "PH 0", fontMedium (15.0f) }, filterPlacement{ "FILTERS: POST", fontMedium (15.0f) };
+    BarButton manual { "MANUAL", fontMedium (15.0f) }, website { "WEBSITE", fontMedium (15.0f) },
+        shortcuts { "SHORTCUTS", fontMedium (15.0f) };
+    BarButton channelMode { "STEREO", fontMedium (15.0f) }, limiterMode { "SAFE", fontMedium (15.0f) },
+        polarity { "PH 0", fontMedium (15.0f) }, filterPlacement { "FILTERS: POST", fontMedium (15.0f) };
     float delayParameter = 0.0f;
     MsDelayForPhaseControl delay;
     InteractiveSlider smallKnobs[3];

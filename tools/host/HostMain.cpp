@@ -246,7 +246,7 @@ int roundTripState (PluginSession& session, const Arguments& args)
 int main (int argc, char* argv[])
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    Arguments args{ juce::StringArray (argv + 1, argc - 1) };
+    Arguments args { juce::StringArray (argv + 1, argc - 1) };
 
     if (args.tokens.size() < 2)
     {

@@ -73,8 +73,8 @@ private:
     bool pillStyle = false;
     bool accentHover = false;
     bool customColours = false;
-    juce::Colour customFill{ 0x00000000 };
-    juce::Colour customText{ 0x00000000 };
+    juce::Colour customFill { 0x00000000 };
+    juce::Colour customText { 0x00000000 };
     bool adaptiveTextColour = false;
     bool swallowNextMouseUp = false;
     bool hoverOutline = true;

@@ -49,7 +49,7 @@ public:
     bool cornerFlags[4] = { true, true, true, true };
     float cornerSize = 12.0f;
     bool panelStyle = false;
-    juce::Colour fillColour{ 0x33ffffff };
+    juce::Colour fillColour { 0x33ffffff };
 
 private:
     int repaintCount = 0;

@@ -5,15 +5,15 @@
 /** The kit's fixed colours, ARGB, named by role. */
 namespace KitColours
 {
-inline const juce::Colour nearWhite{ 0xffe6e7e8 };
-inline const juce::Colour darkGrey{ 0xff2d2d2d };
-inline const juce::Colour midGrey{ 0xff4c4c4c };
-inline const juce::Colour plainIdleFill{ 0xff383838 };
-inline const juce::Colour nearBlack{ 0xff1c1c1c };
-inline const juce::Colour lightText{ 0xfff2f0e9 };
-inline const juce::Colour accent{ 0xffd368ac };
-inline const juce::Colour accentLight{ 0xffdc91c2 };
-inline const juce::Colour meterRed{ 0xffc01c2c };
-inline const juce::Colour white{ 0xffffffff };
-inline const juce::Colour black{ 0xff000000 };
+inline const juce::Colour nearWhite { 0xffe6e7e8 };
+inline const juce::Colour darkGrey { 0xff2d2d2d };
+inline const juce::Colour midGrey { 0xff4c4c4c };
+inline const juce::Colour plainIdleFill { 0xff383838 };
+inline const juce::Colour nearBlack { 0xff1c1c1c };
+inline const juce::Colour lightText { 0xfff2f0e9 };
+inline const juce::Colour accent { 0xffd368ac };
+inline const juce::Colour accentLight { 0xffdc91c2 };
+inline const juce::Colour meterRed { 0xffc01c2c };
+inline const juce::Colour white { 0xffffffff };
+inline const juce::Colour black { 0xff000000 };
 } // namespace KitColours

@@ -142,7 +142,7 @@ const juce::Image& cachedShadowImage (int shapeWidth, int shapeHeight, float cor
     const auto width = juce::jmax (1, shapeWidth);
     const auto height = juce::jmax (1, shapeHeight);
     const auto blur = juce::jmax (blurRadius, 2);
-    const ShadowKey key{ width, height, juce::roundToInt (cornerRadius * 100.0f), blur, (int) colour.getARGB() };
+    const ShadowKey key { width, height, juce::roundToInt (cornerRadius * 100.0f), blur, (int) colour.getARGB() };
 
     auto& cache = shadowCache();
 

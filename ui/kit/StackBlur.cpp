@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr std::array<uint16_t, 255> multiplyTable{
+constexpr std::array<uint16_t, 255> multiplyTable {
     512, 512, 456, 512, 328, 456, 335, 512, 405, 328, 271, 456, 388, 335, 292, 512, 454, 405, 364, 328, 298, 271, 496, 456, 420, 388,
     360, 335, 312, 292, 273, 512, 482, 454, 428, 405, 383, 364, 345, 328, 312, 298, 284, 271, 259, 496, 475, 456, 437, 420, 404, 388,
     374, 360, 347, 335, 323, 312, 302, 292, 282, 273, 265, 512, 497, 482, 468, 454, 441, 428, 417, 405, 394, 383, 373, 364, 354, 345,
@@ -18,7 +18,7 @@ constexpr std::array<uint16_t, 255> multiplyTable{
     304, 302, 299, 297, 294, 292, 289, 287, 285, 282, 280, 278, 275, 273, 271, 269, 267, 265, 263, 261, 259
 };
 
-constexpr std::array<uint8_t, 255> shiftTable{
+constexpr std::array<uint8_t, 255> shiftTable {
     9,  11, 12, 13, 13, 14, 14, 15, 15, 15, 15, 16, 16, 16, 16, 17, 17, 17, 17, 17, 17, 17, 18, 18, 18, 18, 18, 18, 18, 18, 18, 19,
     19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 21,
     21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 22, 22, 22, 22, 22, 22,
@@ -41,7 +41,7 @@ void blurLines (uint8_t* base, int lines, int length, int lineStep, int pixelSte
     const auto shift = shiftTable[(size_t) radius];
     const auto last = length - 1;
 
-    std::array<std::array<uint8_t, 4>, 2 * maxRadius + 1> stack{};
+    std::array<std::array<uint8_t, 4>, 2 * maxRadius + 1> stack {};
 
     for (int line = 0; line < lines; ++line)
     {

@@ -7,9 +7,9 @@ using namespace PresetTestSupport;
 
 namespace
 {
-const juce::StringArray factoryNames{ "Bass But Bigger", "Bass Grind",      "Clanky Bass",     "Default",    "El Basico",
-                                      "Fat Snare",       "Guitar Presence", "Huge Drum Rooms", "Kick Click", "Kick Drum Enlarger",
-                                      "Low End Mess",    "Push Dem Mids",   "Rat Parade",      "Zelageddon" };
+const juce::StringArray factoryNames { "Bass But Bigger", "Bass Grind",      "Clanky Bass",     "Default",    "El Basico",
+                                       "Fat Snare",       "Guitar Presence", "Huge Drum Rooms", "Kick Click", "Kick Drum Enlarger",
+                                       "Low End Mess",    "Push Dem Mids",   "Rat Parade",      "Zelageddon" };
 
 struct ShippedValues
 {
@@ -173,20 +173,20 @@ TEST_F (FactoryPresets, CraftedMarkerLinesNeverReachUserPresets)
     for (const auto& file : { mine, nested, loose, outside })
         writeText (file, "keep " + file.getFileName());
 
-    const juce::StringArray lines{ "User/Mine.mrv",
-                                   "user/Mine.mrv",
-                                   "/User/Mine.mrv",
-                                   "\\User\\Mine.mrv",
-                                   "./User/Mine.mrv",
-                                   "Factory/../User/Mine.mrv",
-                                   "Factory/./../User/Sub/Deep.mrv",
-                                   "Factory/Sub/../../User/Mine.mrv",
-                                   "Factory/../../../../Outside.mrv",
-                                   "Loose.mrv",
-                                   "./Loose.mrv",
-                                   "Factory/:/Mine.mrv",
-                                   outside.getFullPathName(),
-                                   "" };
+    const juce::StringArray lines { "User/Mine.mrv",
+                                    "user/Mine.mrv",
+                                    "/User/Mine.mrv",
+                                    "\\User\\Mine.mrv",
+                                    "./User/Mine.mrv",
+                                    "Factory/../User/Mine.mrv",
+                                    "Factory/./../User/Sub/Deep.mrv",
+                                    "Factory/Sub/../../User/Mine.mrv",
+                                    "Factory/../../../../Outside.mrv",
+                                    "Loose.mrv",
+                                    "./Loose.mrv",
+                                    "Factory/:/Mine.mrv",
+                                    outside.getFullPathName(),
+                                    "" };
     writeText (root().getChildFile (PresetManager::markerFileName), lines.joinIntoString ("\n"));
 
     ASSERT_TRUE (library().installFactoryPresets (PresetManager::factoryPresetList(), root()));

@@ -107,7 +107,7 @@ TEST_F (PresetFiles, SaveListResolveAndLoadRoundTrip)
     drive->setValueNotifyingHost (drive->convertTo0to1 (3.0f));
     bypass->setValueNotifyingHost (0.0f);
 
-    std::atomic<bool> applying{ false }, loading{ false };
+    std::atomic<bool> applying { false }, loading { false };
     juce::StringArray loadedIds;
     PresetManager another (processor.valueTreeState,
                            "Morvane",
@@ -269,7 +269,7 @@ TEST_F (PresetFiles, LoadRaisesBothFlagsWhileTheTreeIsReplaced)
         }
     };
 
-    std::atomic<bool> applying{ false }, loading{ false };
+    std::atomic<bool> applying { false }, loading { false };
     FlagRecorder recorder;
     recorder.applying = &applying;
     recorder.loading = &loading;

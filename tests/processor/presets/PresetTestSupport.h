@@ -84,7 +84,7 @@ public:
     }
 
 private:
-    rlimit previous{};
+    rlimit previous {};
     void (*previousHandler) (int) = SIG_DFL;
 };
 } // namespace PresetTestSupport
