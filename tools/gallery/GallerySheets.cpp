@@ -14,6 +14,7 @@
 #include "PanelPainter.h"
 #include "SimpleVUMeter.h"
 #include "SmallKnobTextOverlay.h"
+#include "SyntheticMouseEvent.h"
 #include "ToggleImageButton.h"
 
 #include <BinaryData.h>
@@ -29,26 +30,6 @@ juce::Image embeddedImage (const char* name)
     int size = 0;
     auto* data = BinaryData::getNamedResource (name, size);
     return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
-
-juce::MouseEvent mouseEventFor (juce::Component& target, juce::Point<float> position, juce::ModifierKeys mods)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(),
-                             position,
-                             mods,
-                             juce::MouseInputSource::defaultPressure,
-                             0.0f,
-                             0.0f,
-                             0.0f,
-                             0.0f,
-                             &target,
-                             &target,
-                             now,
-                             position,
-                             now,
-                             1,
-                             false);
 }
 
 /** A plain backdrop that hosts one control (or a group) while it is rendered. */
@@ -269,7 +250,9 @@ juce::Image renderFader (double value, bool showValue, float meterLevel)
     if (showValue)
         fader.mouseDown (mouseEventFor (fader,
                                         { 30.0f, 100.0f },
-                                        juce::ModifierKeys (juce::ModifierKeys::shiftModifier | juce::ModifierKeys::leftButtonModifier)));
+                                        juce::ModifierKeys (juce::ModifierKeys::shiftModifier | juce::ModifierKeys::leftButtonModifier),
+                                        1,
+                                        { 30.0f, 100.0f }));
 
     return stage.render();
 }
@@ -475,12 +458,16 @@ GallerySheet delaySheet()
         }
 
         if (c.drag)
-            control.mouseDown (mouseEventFor (control, { 30.0f, 16.0f }, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier)));
+            control.mouseDown (mouseEventFor (control,
+                                              { 30.0f, 16.0f },
+                                              juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                                              1,
+                                              { 30.0f, 16.0f }));
 
         sheet.add (c.caption, renderOn (control, panel));
 
         if (c.drag)
-            control.mouseUp (mouseEventFor (control, { 30.0f, 16.0f }, {}));
+            control.mouseUp (mouseEventFor (control, { 30.0f, 16.0f }, {}, 1, { 30.0f, 16.0f }));
     }
 
     return { "delay.png", sheet.build() };
