@@ -35,8 +35,11 @@ add_library(zel_core STATIC
     processor/presets/PresetManager.h
     processor/presets/PresetResult.h)
 
+# Outside XML (host state, slot states, preset files) is read with expat.
+find_package(EXPAT REQUIRED)
+
 target_include_directories(zel_core PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(zel_core PUBLIC zel_juce PRIVATE zel_warnings)
+target_link_libraries(zel_core PUBLIC zel_juce PRIVATE zel_warnings EXPAT::EXPAT)
 if(TARGET zel_resources)
     target_link_libraries(zel_core PUBLIC zel_resources)
 endif()

@@ -2,321 +2,305 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <expat.h>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
 namespace BoundedXml
 {
 namespace
 {
 constexpr juce::uint32 xmlBlockMagic = 0x21324356; // "VC2!"
 
-bool isSpace (juce::juce_wchar c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit (juce::juce_wchar c) noexcept { return c >= '0' && c <= '9'; }
-bool isHexDigit (juce::juce_wchar c) noexcept { return isDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// The framework's writer turns every character outside printable ASCII into a
+// numeric reference, also the control characters, U+FFFE and U+FFFF, which XML
+// forbids and expat refuses. Such references travel through the parser as the
+// marker U+FDD0 followed by the code in hex and ';', and are turned back in the
+// handlers. The marker itself travels the same way, so texts read back as written.
+constexpr juce::uint32 carryMarker = 0xfdd0;
+constexpr std::string_view carryMarkerUtf8 { "\xef\xb7\x90" };
 
-// The ASCII part of the parser's name characters; a name running on into
-// other characters is refused rather than guessed at.
-bool isNameChar (juce::juce_wchar c) noexcept
+bool isCarried (juce::uint32 code) noexcept
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit (c) || c == '_' || c == '-' || c == ':' || c == '.';
+    return (code >= 0x1 && code <= 0x8) || code == 0xb || code == 0xc || (code >= 0xe && code <= 0x1f) || code == 0xfffe ||
+           code == 0xffff || code == carryMarker;
 }
 
-juce::juce_wchar asciiLower (juce::juce_wchar c) noexcept { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+/** Reads up to eight digits and the ';' after them from the start of text:
+    the number of characters read, or 0 when there are no digits or no ';'. */
+size_t readCode (std::string_view text, bool hex, juce::uint32& code) noexcept
+{
+    code = 0;
+    size_t i = 0;
 
-/** Walks the text the way the framework's parser would on well-formed input,
-    counting element depth, and refuses every construct on which the parser
-    could part ways with the walk (and so nest where the walk does not). */
-class ShapeWalker
+    for (; i < text.size() && i < 8; ++i)
+    {
+        const auto c = (juce::juce_wchar) (juce::uint8) text[i];
+        const auto digit =
+            hex ? juce::CharacterFunctions::getHexDigitValue (c) : (juce::CharacterFunctions::isDigit (c) ? (int) (c - '0') : -1);
+
+        if (digit < 0)
+            break;
+
+        code = code * (hex ? 16u : 10u) + (juce::uint32) digit;
+    }
+
+    return (i > 0 && i < text.size() && text[i] == ';') ? i + 1 : 0;
+}
+
+/** The length of the numeric reference ("&#65;" or "&#x41;") at the start of
+    text, or 0 when there is none. */
+size_t readReference (std::string_view text, juce::uint32& code) noexcept
+{
+    if (text.size() < 4 || text[0] != '&' || text[1] != '#')
+        return 0;
+
+    const auto prefix = text[2] == 'x' ? 3u : 2u;
+    const auto length = readCode (text.substr (prefix), prefix == 3, code);
+    return length > 0 ? prefix + length : 0;
+}
+
+void appendCarried (std::string& dest, juce::uint32 code)
+{
+    dest += carryMarkerUtf8;
+    dest += juce::String::toHexString ((int) code).toRawUTF8();
+    dest += ';';
+}
+
+std::string carryForbiddenReferences (std::string_view text)
+{
+    std::string carried;
+    carried.reserve (text.size());
+    size_t copied = 0;
+
+    for (auto at = text.find_first_of ("&\xef"); at != std::string_view::npos; at = text.find_first_of ("&\xef", at + 1))
+    {
+        juce::uint32 code = 0;
+        auto length = readReference (text.substr (at), code);
+
+        if (length == 0 && text.substr (at, carryMarkerUtf8.size()) == carryMarkerUtf8)
+        {
+            code = carryMarker;
+            length = carryMarkerUtf8.size();
+        }
+
+        if (length == 0 || ! isCarried (code))
+            continue;
+
+        carried.append (text.substr (copied, at - copied));
+        appendCarried (carried, code);
+        copied = at + length;
+        at = copied - 1;
+    }
+
+    carried.append (text.substr (copied));
+    return carried;
+}
+
+juce::String fromUtf8 (std::string_view text) { return juce::String::fromUTF8 (text.data(), (int) text.size()); }
+
+juce::String restoreCarried (std::string_view text)
+{
+    auto marker = text.find (carryMarkerUtf8);
+
+    if (marker == std::string_view::npos)
+        return fromUtf8 (text);
+
+    std::string restored;
+    size_t copied = 0;
+
+    for (; marker != std::string_view::npos; marker = text.find (carryMarkerUtf8, marker + 1))
+    {
+        const auto codeStart = marker + carryMarkerUtf8.size();
+        juce::uint32 code = 0;
+        const auto length = readCode (text.substr (codeStart), true, code);
+
+        if (length == 0 || ! isCarried (code))
+            continue;
+
+        restored.append (text.substr (copied, marker - copied));
+        restored += juce::String::charToString ((juce::juce_wchar) code).toRawUTF8();
+        copied = codeStart + length;
+        marker = copied - 1;
+    }
+
+    restored.append (text.substr (copied));
+    return fromUtf8 (restored);
+}
+
+/** Builds the element tree from expat's handlers while the parser reads, and
+    stops the parser at the first thing beyond the limits. Text runs are kept
+    unless they hold only white space, as the framework's parser keeps them. */
+class TreeBuilder
 {
 public:
-    ShapeWalker (juce::String::CharPointerType start, int maxDepthToAllow) : p (start), limit (maxDepthToAllow) {}
-
-    bool walk()
+    explicit TreeBuilder (XML_Parser parserToUse) : parser (parserToUse)
     {
-        if (! skipProlog() || *p != '<' || ! isNameChar (p[1]))
-            return false;
-
-        int depth = 0;
-
-        for (;;)
-        {
-            const auto c = *p;
-
-            if (c == 0)
-                return false;
-
-            if (c == '&')
-            {
-                if (! skipEntity())
-                    return false;
-            }
-            else if (c != '<')
-            {
-                ++p;
-            }
-            else if (startsWith ("<!--"))
-            {
-                if (! skipPast ("-->"))
-                    return false;
-            }
-            else if (startsWith ("<![CDATA["))
-            {
-                if (! skipPast ("]]>"))
-                    return false;
-            }
-            else if (startsWith ("<?"))
-            {
-                if (! skipPast ("?>"))
-                    return false;
-            }
-            else if (startsWith ("<!"))
-            {
-                return false;
-            }
-            else if (startsWith ("</"))
-            {
-                if (! skipPast (">"))
-                    return false;
-
-                if (--depth == 0)
-                    return true;
-            }
-            else
-            {
-                ++p;
-
-                if (++depth > limit)
-                    return false;
-
-                bool isEmptyTag = false;
-
-                if (! readTag (isEmptyTag))
-                    return false;
-
-                if (isEmptyTag && --depth == 0)
-                    return true;
-            }
-        }
+        XML_SetUserData (parser, this);
+        XML_SetElementHandler (parser, startElement, endElement);
+        XML_SetCharacterDataHandler (parser, characterData);
+        XML_SetStartDoctypeDeclHandler (parser, refuseDocumentType);
+        XML_SetEntityDeclHandler (parser, refuseEntityDeclaration);
     }
+
+    std::unique_ptr<juce::XmlElement> takeRoot() { return (refused || ! rootClosed) ? nullptr : std::move (root); }
 
 private:
-    juce::String::CharPointerType p;
-    const int limit;
+    XML_Parser parser;
+    std::unique_ptr<juce::XmlElement> root;
+    std::vector<juce::XmlElement*> openElements;
+    std::string pendingText;
+    int numElements = 0, numAttributes = 0;
+    bool refused = false, rootClosed = false;
 
-    // Compares character by character, so it never steps past the terminator.
-    bool startsWith (const char* literal, bool ignoreCase = false) const noexcept
+    void refuse()
     {
-        auto q = p;
+        refused = true;
+        XML_StopParser (parser, XML_FALSE);
+    }
 
-        for (; *literal != 0; ++literal, ++q)
+    // The parser may still call a handler after being stopped, and nothing may
+    // be thrown through its C frames.
+    template <typename Step>
+    static void handle (void* userData, Step&& step)
+    {
+        auto& builder = *static_cast<TreeBuilder*> (userData);
+
+        if (builder.refused)
+            return;
+
+        try
         {
-            const auto c = *q;
-
-            if (ignoreCase ? asciiLower (c) != (juce::juce_wchar) *literal : c != (juce::juce_wchar) *literal)
-                return false;
+            step (builder);
         }
-
-        return true;
-    }
-
-    void advance (size_t numChars) noexcept
-    {
-        while (numChars-- > 0)
-            ++p;
-    }
-
-    bool skipPast (const char* literal) noexcept
-    {
-        for (; *p != 0; ++p)
+        catch (...)
         {
-            if (startsWith (literal))
-            {
-                advance (std::strlen (literal));
-                return true;
-            }
-        }
-
-        return false;
-    }
-
-    void skipSpaces() noexcept
-    {
-        while (isSpace (*p))
-            ++p;
-    }
-
-    bool skipProlog() noexcept
-    {
-        for (;;)
-        {
-            skipSpaces();
-
-            if (startsWith ("<!--"))
-            {
-                if (! skipPast ("-->"))
-                    return false;
-            }
-            else if (startsWith ("<?"))
-            {
-                if (! skipPast ("?>"))
-                    return false;
-            }
-            else
-            {
-                return true;
-            }
+            builder.refuse();
         }
     }
 
-    // Only the forms the parser reads to exactly their ';': anything else may
-    // make it jump elsewhere, or expand into markup.
-    bool skipEntity() noexcept
+    void openElement (const XML_Char* name, const XML_Char** attributes)
     {
-        ++p;
+        addPendingText();
 
-        for (auto* name : { "amp;", "quot;", "apos;", "lt;", "gt;" })
+        if (++numElements > maxElements || (int) openElements.size() >= maxDepth)
+            return refuse();
+
+        const auto tagName = juce::String::fromUTF8 (name);
+
+        if (! juce::XmlElement::isValidXmlName (tagName))
+            return refuse();
+
+        auto element = std::make_unique<juce::XmlElement> (tagName);
+
+        for (auto* attribute = attributes; *attribute != nullptr; attribute += 2)
         {
-            if (startsWith (name, true))
-            {
-                advance (std::strlen (name));
-                return true;
-            }
+            const auto attributeName = juce::String::fromUTF8 (attribute[0]);
+
+            if (++numAttributes > maxAttributes || ! juce::XmlElement::isValidXmlName (attributeName))
+                return refuse();
+
+            element->setAttribute (juce::Identifier (attributeName), restoreCarried (attribute[1]));
         }
 
-        if (*p != '#')
-            return false;
+        openElements.push_back (element.get());
 
-        ++p;
-        const bool hex = (*p == 'x' || *p == 'X');
-        const int maxDigits = hex ? 8 : 12;
-        int numDigits = 0;
-
-        if (hex)
-            ++p;
-
-        while (hex ? isHexDigit (*p) : isDigit (*p))
-        {
-            if (++numDigits > maxDigits)
-                return false;
-
-            ++p;
-        }
-
-        if (numDigits == 0 || *p != ';')
-            return false;
-
-        ++p;
-        return true;
+        if (root == nullptr)
+            root = std::move (element);
+        else
+            openElements[openElements.size() - 2]->addChildElement (element.release());
     }
 
-    bool readQuotedValue() noexcept
+    void closeElement()
     {
-        const auto quote = *p;
+        addPendingText();
+        openElements.pop_back();
 
-        if (quote != '"' && quote != '\'')
-            return false;
-
-        ++p;
-
-        for (;;)
+        // What follows the root is not read, as with the framework's parser.
+        if (openElements.empty())
         {
-            const auto c = *p;
-
-            if (c == 0)
-                return false;
-
-            if (c == quote)
-            {
-                ++p;
-                return true;
-            }
-
-            if (c == '&')
-            {
-                if (! skipEntity())
-                    return false;
-            }
-            else
-            {
-                ++p;
-            }
+            rootClosed = true;
+            XML_StopParser (parser, XML_FALSE);
         }
     }
 
-    // From the first character of the element name to just past its '>'.
-    bool readTag (bool& isEmptyTag) noexcept
+    void addPendingText()
     {
-        if (! isNameChar (*p))
-            return false;
+        if (pendingText.empty())
+            return;
 
-        while (isNameChar (*p))
-            ++p;
+        const auto text = restoreCarried (pendingText);
+        pendingText.clear();
 
-        for (;;)
-        {
-            skipSpaces();
-            const auto c = *p;
-
-            if (c == '>')
-            {
-                ++p;
-                isEmptyTag = false;
-                return true;
-            }
-
-            if (c == '/')
-            {
-                if (p[1] != '>')
-                    return false;
-
-                advance (2);
-                isEmptyTag = true;
-                return true;
-            }
-
-            if (! isNameChar (c))
-                return false;
-
-            while (isNameChar (*p))
-                ++p;
-
-            skipSpaces();
-
-            if (*p != '=')
-                return false;
-
-            ++p;
-            skipSpaces();
-
-            if (! readQuotedValue())
-                return false;
-        }
+        if (text.containsNonWhitespaceChars())
+            openElements.back()->addTextElement (text);
     }
+
+    static void XMLCALL startElement (void* userData, const XML_Char* name, const XML_Char** attributes)
+    {
+        handle (userData, [&] (TreeBuilder& builder) { builder.openElement (name, attributes); });
+    }
+
+    static void XMLCALL endElement (void* userData, const XML_Char*)
+    {
+        handle (userData, [] (TreeBuilder& builder) { builder.closeElement(); });
+    }
+
+    static void XMLCALL characterData (void* userData, const XML_Char* text, int length)
+    {
+        handle (userData,
+                [&] (TreeBuilder& builder)
+                {
+                    if (! builder.openElements.empty())
+                        builder.pendingText.append (text, (size_t) length);
+                });
+    }
+
+    static void XMLCALL refuseDocumentType (void* userData, const XML_Char*, const XML_Char*, const XML_Char*, int)
+    {
+        handle (userData, [] (TreeBuilder& builder) { builder.refuse(); });
+    }
+
+    static void XMLCALL refuseEntityDeclaration (
+        void* userData, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*)
+    {
+        handle (userData, [] (TreeBuilder& builder) { builder.refuse(); });
+    }
+
+    JUCE_DECLARE_NON_COPYABLE (TreeBuilder)
 };
-} // namespace
 
-bool isSafeToParse (const juce::String& text, int maxDepthToAllow)
+std::unique_ptr<juce::XmlElement> parseUtf8 (std::string_view text)
 {
-    // Stepping over a broken UTF-8 sequence can step past the terminator, in
-    // the parser as in the walk, so only well-formed text goes on.
-    if (! juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), (int) text.getNumBytesAsUTF8()))
-        return false;
+    const auto carried = carryForbiddenReferences (text);
 
-    return ShapeWalker (text.getCharPointer(), maxDepthToAllow).walk();
+    if (carried.size() > (size_t) std::numeric_limits<int>::max())
+        return {};
+
+    // The encoding is fixed: a declaration in the text cannot change how its bytes are read.
+    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype (&XML_ParserFree)> parser (XML_ParserCreate ("UTF-8"),
+                                                                                                 &XML_ParserFree);
+
+    if (parser == nullptr)
+        return {};
+
+    TreeBuilder builder (parser.get());
+    XML_Parse (parser.get(), carried.data(), (int) carried.size(), XML_TRUE);
+    return builder.takeRoot();
 }
+} // namespace
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    if (! isSafeToParse (text))
-        return {};
-
-    return juce::parseXML (text);
+    return parseUtf8 (std::string_view (text.toRawUTF8(), text.getNumBytesAsUTF8()));
 }
 
 std::unique_ptr<juce::XmlElement> readBlock (const void* data, size_t numBytes)
 {
-    if (data == nullptr || numBytes <= 8 || numBytes > (size_t) std::numeric_limits<int>::max())
-        return {};
-
-    if (juce::ByteOrder::littleEndianInt (data) != xmlBlockMagic)
+    if (data == nullptr || numBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != xmlBlockMagic)
         return {};
 
     const auto statedLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
@@ -324,8 +308,9 @@ std::unique_ptr<juce::XmlElement> readBlock (const void* data, size_t numBytes)
     if (statedLength <= 0)
         return {};
 
-    const auto textBytes = juce::jmin ((int) numBytes - 8, statedLength);
-    return parse (juce::String::fromUTF8 (static_cast<const char*> (juce::addBytesToPointer (data, 8)), textBytes));
+    // A stated length beyond the bytes reads the bytes there are. The zero
+    // byte that ends the text lies after the root, where reading stops.
+    return parseUtf8 ({ static_cast<const char*> (data) + 8, juce::jmin (numBytes - 8, (size_t) statedLength) });
 }
 
 void writeBlock (const juce::XmlElement& element, juce::MemoryBlock& dest)

@@ -4,29 +4,29 @@
 
 #include <memory>
 
-/** XML reading for bytes from outside (host state, slot states): the
-    framework's parser descends one call level per nested element and expands
-    document-type entities into elements, so crafted text could run it out of
-    stack. Text is walked once without recursion first; only text whose shape
-    the parser reads exactly as the walk does, no deeper than the limit, is
-    handed on. Every document this plug-in writes passes. */
+/** XML reading for bytes from outside (host state, slot states, preset
+    files). The framework's parser can loop forever or run out of stack on
+    crafted text, so outside text goes through expat instead, whose handlers
+    build the element tree directly and stop at the first element, attribute
+    or nesting level beyond the limits below. Document type declarations are
+    refused, so no entity other than the predefined and numeric ones exists.
+    Every document this plug-in writes reads back equal. */
 namespace BoundedXml
 {
 /** Deeper than any document this plug-in writes. */
 inline constexpr int maxDepth = 32;
+/** Elements in one document, the root included. */
+inline constexpr int maxElements = 1024;
+/** Attributes in one document, over all its elements. */
+inline constexpr int maxAttributes = 4096;
 
-/** True when the text is well-formed UTF-8 and a plain document (no document
-    type declaration, no entity other than the predefined and numeric ones,
-    well-formed tags and quoted attributes) whose elements nest at most
-    maxDepthToAllow deep. */
-bool isSafeToParse (const juce::String& text, int maxDepthToAllow = maxDepth);
-
-/** The framework's parser behind isSafeToParse; null when refused or unparsable. */
+/** The document's root element, or null when the text is not a well-formed
+    document within the limits. As with the framework's parser, whatever
+    follows the root element is not read. */
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
 
 /** Reads the framework's XML block ("VC2!", 32-bit length, UTF-8 text, zero
-    byte) like AudioProcessor::getXmlFromBinary, but refuses text that
-    isSafeToParse refuses. */
+    byte), as AudioProcessor::getXmlFromBinary does, with the parser above. */
 std::unique_ptr<juce::XmlElement> readBlock (const void* data, size_t numBytes);
 
 /** Writes the element as the framework's XML block, replacing dest's content. */

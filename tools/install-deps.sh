@@ -11,7 +11,7 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo_if_needed[@]}" apt-get update
 "${sudo_if_needed[@]}" apt-get install -y --no-install-recommends \
     build-essential cmake ninja-build pkg-config ccache \
-    juce-modules-source \
+    juce-modules-source libexpat1-dev \
     libasound2-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev \
     libx11-dev libxrandr-dev libxinerama-dev libxext-dev libxcursor-dev libxcomposite-dev \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
