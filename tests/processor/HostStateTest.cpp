@@ -25,6 +25,9 @@ juce::String slotText (ZelAudioProcessor& processor, float driveDb)
     return SlotStateText::encode (block);
 }
 
+// Characters the framework writes as references, some of which XML forbids.
+const juce::String oddPresetId = juce::CharPointer_UTF8 ("User/Alpha \x01\x1f\t\"&<> \xc3\xa9\xef\xbf\xbf");
+
 /** A processor with two prepared slots and bookkeeping that differs from a fresh one's. */
 struct Configured
 {
@@ -33,7 +36,7 @@ struct Configured
         processor.prepareToPlay (48000.0, 256);
         setValue (processor, zelDriveDb, 24.0f);
         setValue (processor, hpfHz, 200.0f);
-        processor.setSlotPresetName (0, "User/Alpha");
+        processor.setSlotPresetName (0, oddPresetId);
         processor.captureSlotBaseline (0);
         setValue (processor, zelFreq, 2500.0f);
 
@@ -60,7 +63,7 @@ TEST (HostState, SurvivesARoundTripIntoAFreshInstance)
 
     EXPECT_FALSE (restored.isStateA.load());
     EXPECT_FALSE (restored.uiShortcutsEnabled.load());
-    EXPECT_EQ (presetIdOf (restored, 0), "User/Alpha");
+    EXPECT_EQ (presetIdOf (restored, 0), oddPresetId);
     EXPECT_EQ (presetIdOf (restored, 1), "Factory/Beta");
 
     for (size_t slot = 0; slot < 2; ++slot)

@@ -1,4 +1,5 @@
 #include "processor/ParameterState.h"
+#include "processor/BoundedXml.h"
 #include "processor/ZelAudioProcessor.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST (ParameterState, LiveTreeCarriesTheVersionAndRoundTripsThroughTheBinaryForm
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), (juce::uint32) block.getSize() - 9);
     EXPECT_EQ (bytes[block.getSize() - 1], 0);
 
-    const auto restored = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    const auto restored = BoundedXml::readBlock (block.getData(), block.getSize());
     ASSERT_NE (restored, nullptr);
     EXPECT_TRUE (juce::ValueTree::fromXml (*restored).isEquivalentTo (live));
 }

@@ -1,5 +1,6 @@
 #include "PresetTestSupport.h"
 
+#include "processor/BoundedXml.h"
 #include "processor/ParameterIds.h"
 #include "support/MessagePump.h"
 
@@ -106,7 +107,9 @@ TEST_F (FactoryPresets, EveryEmbeddedPresetHoldsItsShippedValues)
 
         const auto text = library().embeddedPresetData (list[i].fileName);
         ASSERT_TRUE (library().isCompatiblePresetData (text));
-        const auto xml = juce::XmlDocument::parse (text);
+        const auto xml = BoundedXml::parse (text);
+        ASSERT_NE (xml, nullptr);
+        EXPECT_TRUE (xml->isEquivalentTo (juce::parseXML (text).get(), false)) << "reads as the framework reads it";
         EXPECT_EQ (xml->getIntAttribute ("filterOffSentinelsVersion", -1), 1);
 
         auto expected = expectedValues (shipped);
@@ -336,7 +339,7 @@ TEST_F (FactoryPresets, MissingDefaultIsWrittenFromTheLiveParameters)
 
     library().writeDefaultPreset();
 
-    const auto xml = juce::XmlDocument::parse (defaultFile);
+    const auto xml = BoundedXml::parse (defaultFile.loadFileAsString());
     ASSERT_NE (xml, nullptr);
     EXPECT_TRUE (xml->hasTagName ("ZELParamsV1"));
     EXPECT_EQ (xml->getNumChildElements(), 14);

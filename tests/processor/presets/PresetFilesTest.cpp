@@ -1,5 +1,6 @@
 #include "PresetTestSupport.h"
 
+#include "processor/BoundedXml.h"
 #include "processor/ParameterIds.h"
 
 using namespace PresetTestSupport;
@@ -92,6 +93,7 @@ TEST_F (PresetFiles, SaveListResolveAndLoadRoundTrip)
     drive->setValueNotifyingHost (drive->convertTo0to1 (27.5f));
     bypass->setValueNotifyingHost (1.0f);
 
+    const auto saved = processor.valueTreeState.copyState().createXml();
     juce::String savedId = "stale";
     const auto result = library().saveUserPreset ("  My Tone ", savedId);
     ASSERT_TRUE (result.wasOk()) << result.message;
@@ -102,6 +104,9 @@ TEST_F (PresetFiles, SaveListResolveAndLoadRoundTrip)
     const auto file = library().presetFileForId (savedId);
     EXPECT_EQ (file, userFile ("My Tone"));
     EXPECT_TRUE (file.loadFileAsString().startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+    const auto read = BoundedXml::parse (file.loadFileAsString());
+    ASSERT_NE (read, nullptr);
+    EXPECT_TRUE (read->isEquivalentTo (saved.get(), false));
     EXPECT_EQ (library().getUserFolder().getNumberOfChildFiles (juce::File::findFiles), 1);
 
     drive->setValueNotifyingHost (drive->convertTo0to1 (3.0f));
