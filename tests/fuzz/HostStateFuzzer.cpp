@@ -1,15 +1,16 @@
 // libFuzzer target for the host state reader and the slot state checks:
 // whatever bytes a host or a crafted project hands over, the processor must
-// neither crash nor break its invariants. Built with ZEL_FUZZ=ON (clang).
-#include "processor/ZelAudioProcessor.h"
+// neither crash, hang nor break its invariants. Built with ZEL_FUZZ=ON (clang).
+#include "FuzzSupport.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace
 {
 ZelAudioProcessor* processor = nullptr;
 
+// The states this plug-in writes, fresh from the writer, next to the
+// committed seeds.
 void writeSeeds (const juce::File& corpus)
 {
     ZelAudioProcessor source;
@@ -31,31 +32,12 @@ void writeSeeds (const juce::File& corpus)
 
 extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
 {
-    // The processor writes its preset folders below HOME: keep them out of the real one.
-    const auto home = juce::File::createTempFile ("zel-fuzz-home");
-    home.createDirectory();
-    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    processor = &FuzzSupport::startProcessor();
 
-    // Both live until the process ends: torn down at exit, the framework's
-    // shutdown would run after its own statics are gone.
-    static auto* juce = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused (juce);
-    processor = new ZelAudioProcessor();
-    processor->prepareToPlay (48000.0, 256);
+    const auto corpus = FuzzSupport::workingCorpus (*argc, *argv);
 
-    // An empty corpus folder given on the command line gets the seeds.
-    for (int i = 1; i < *argc; ++i)
-    {
-        const juce::String arg ((*argv)[i]);
-
-        if (! arg.startsWithChar ('-') && juce::File::isAbsolutePath (arg))
-        {
-            const juce::File corpus (arg);
-
-            if (corpus.isDirectory() && corpus.getNumberOfChildFiles (juce::File::findFiles) == 0)
-                writeSeeds (corpus);
-        }
-    }
+    if (corpus.isDirectory() && corpus.getNumberOfChildFiles (juce::File::findFiles) == 0)
+        writeSeeds (corpus);
 
     return 0;
 }
@@ -71,16 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     processor->isValidSlotState (block);
     processor->writeSlotState (1, block);
 
-    juce::String ids[2];
-    processor->getSlotPresetNames (ids[0], ids[1]);
-
-    if (ids[0].isEmpty() || ids[1].isEmpty())
-        std::abort();
-
-    for (const auto& slot : processor->slotBaseline)
-        for (const auto& value : slot)
-            if (! (value.load() >= 0.0f && value.load() <= 1.0f))
-                std::abort();
-
+    FuzzSupport::checkInvariants (*processor);
     return 0;
 }
