@@ -4,6 +4,7 @@
 
 #include <expat.h>
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,9 +66,18 @@ size_t readReference (std::string_view text, juce::uint32& code) noexcept
 
 void appendCarried (std::string& dest, juce::uint32 code)
 {
+    char digits[8];
     dest += carryMarkerUtf8;
-    dest += juce::String::toHexString ((int) code).toRawUTF8();
+    dest.append (digits, std::to_chars (digits, digits + sizeof (digits), code, 16).ptr);
     dest += ';';
+}
+
+void appendUtf8 (std::string& dest, juce::uint32 code)
+{
+    char bytes[8];
+    juce::CharPointer_UTF8 end (bytes);
+    end.write ((juce::juce_wchar) code);
+    dest.append (bytes, end.getAddress());
 }
 
 std::string carryForbiddenReferences (std::string_view text)
@@ -76,8 +86,11 @@ std::string carryForbiddenReferences (std::string_view text)
     carried.reserve (text.size());
     size_t copied = 0;
 
-    for (auto at = text.find_first_of ("&\xef"); at != std::string_view::npos; at = text.find_first_of ("&\xef", at + 1))
+    for (size_t at = 0; at < text.size(); ++at)
     {
+        if (text[at] != '&' && text[at] != carryMarkerUtf8[0])
+            continue;
+
         juce::uint32 code = 0;
         auto length = readReference (text.substr (at), code);
 
@@ -122,7 +135,7 @@ juce::String restoreCarried (std::string_view text)
             continue;
 
         restored.append (text.substr (copied, marker - copied));
-        restored += juce::String::charToString ((juce::juce_wchar) code).toRawUTF8();
+        appendUtf8 (restored, code);
         copied = codeStart + length;
         marker = copied - 1;
     }

@@ -18,7 +18,7 @@ inline constexpr int maxDepth = 32;
 /** Elements in one document, the root included. */
 inline constexpr int maxElements = 1024;
 /** Attributes in one document, over all its elements. */
-inline constexpr int maxAttributes = 4096;
+inline constexpr int maxAttributes = 1024;
 
 /** The document's root element, or null when the text is not a well-formed
     document within the limits. As with the framework's parser, whatever
