@@ -80,68 +80,62 @@ void appendUtf8 (std::string& dest, juce::uint32 code)
     dest.append (bytes, end.getAddress());
 }
 
-std::string carryForbiddenReferences (std::string_view text)
+/** The length of what stands for a carried code at the start of the
+    parser's input: a reference to it, or the marker itself; else 0. */
+size_t readCarriedInput (std::string_view text, juce::uint32& code) noexcept
 {
-    std::string carried;
-    carried.reserve (text.size());
+    if (const auto length = readReference (text, code); length > 0)
+        return isCarried (code) ? length : 0;
+
+    code = carryMarker;
+    return text.substr (0, carryMarkerUtf8.size()) == carryMarkerUtf8 ? carryMarkerUtf8.size() : 0;
+}
+
+/** The length of a carried code at the start of what the handlers receive:
+    the marker, the code in hex and ';'; else 0. */
+size_t readCarriedOutput (std::string_view text, juce::uint32& code) noexcept
+{
+    if (text.substr (0, carryMarkerUtf8.size()) != carryMarkerUtf8)
+        return 0;
+
+    const auto length = readCode (text.substr (carryMarkerUtf8.size()), true, code);
+    return (length > 0 && isCarried (code)) ? carryMarkerUtf8.size() + length : 0;
+}
+
+/** A copy of text in which every code that read finds is written by append. */
+template <typename Read, typename Append>
+std::string replaceCodes (std::string_view text, Read&& read, Append&& append)
+{
+    std::string replaced;
+    replaced.reserve (text.size());
     size_t copied = 0;
 
     for (size_t at = 0; at < text.size(); ++at)
     {
-        if (text[at] != '&' && text[at] != carryMarkerUtf8[0])
-            continue;
-
         juce::uint32 code = 0;
-        auto length = readReference (text.substr (at), code);
+        const auto length = read (text.substr (at), code);
 
-        if (length == 0 && text.substr (at, carryMarkerUtf8.size()) == carryMarkerUtf8)
-        {
-            code = carryMarker;
-            length = carryMarkerUtf8.size();
-        }
-
-        if (length == 0 || ! isCarried (code))
+        if (length == 0)
             continue;
 
-        carried.append (text.substr (copied, at - copied));
-        appendCarried (carried, code);
+        replaced.append (text.substr (copied, at - copied));
+        append (replaced, code);
         copied = at + length;
         at = copied - 1;
     }
 
-    carried.append (text.substr (copied));
-    return carried;
+    replaced.append (text.substr (copied));
+    return replaced;
 }
 
 juce::String fromUtf8 (std::string_view text) { return juce::String::fromUTF8 (text.data(), (int) text.size()); }
 
 juce::String restoreCarried (std::string_view text)
 {
-    auto marker = text.find (carryMarkerUtf8);
-
-    if (marker == std::string_view::npos)
+    if (text.find (carryMarkerUtf8) == std::string_view::npos)
         return fromUtf8 (text);
 
-    std::string restored;
-    size_t copied = 0;
-
-    for (; marker != std::string_view::npos; marker = text.find (carryMarkerUtf8, marker + 1))
-    {
-        const auto codeStart = marker + carryMarkerUtf8.size();
-        juce::uint32 code = 0;
-        const auto length = readCode (text.substr (codeStart), true, code);
-
-        if (length == 0 || ! isCarried (code))
-            continue;
-
-        restored.append (text.substr (copied, marker - copied));
-        appendUtf8 (restored, code);
-        copied = codeStart + length;
-        marker = copied - 1;
-    }
-
-    restored.append (text.substr (copied));
-    return fromUtf8 (restored);
+    return fromUtf8 (replaceCodes (text, readCarriedOutput, appendUtf8));
 }
 
 /** Builds the element tree from expat's handlers while the parser reads, and
@@ -182,7 +176,7 @@ private:
     {
         auto& builder = *static_cast<TreeBuilder*> (userData);
 
-        if (builder.refused)
+        if (builder.refused || builder.rootClosed)
             return;
 
         try
@@ -288,7 +282,7 @@ private:
 
 std::unique_ptr<juce::XmlElement> parseUtf8 (std::string_view text)
 {
-    const auto carried = carryForbiddenReferences (text);
+    const auto carried = replaceCodes (text, readCarriedInput, appendCarried);
 
     if (carried.size() > (size_t) std::numeric_limits<int>::max())
         return {};

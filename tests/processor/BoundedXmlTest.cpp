@@ -172,29 +172,27 @@ TEST (BoundedXml, ReadsOnlyWellFramedBlocks)
 {
     const auto good = blockOfText ("<r/>");
     ASSERT_NE (BoundedXml::readBlock (good.getData(), good.getSize()), nullptr);
-
     EXPECT_EQ (BoundedXml::readBlock (nullptr, 100), nullptr);
     EXPECT_EQ (BoundedXml::readBlock (good.getData(), 8), nullptr);
 
-    auto badMagic = good;
-    badMagic[0] = 'X';
-    EXPECT_EQ (BoundedXml::readBlock (badMagic.getData(), badMagic.getSize()), nullptr);
+    const struct
+    {
+        const char* name;
+        size_t at;
+        char byte;
+        bool read;
+    } cases[] = {
+        { "another magic", 0, 'X', false },
+        { "a stated length of 0", 4, 0, false },
+        { "a negative stated length", 7, (char) 0x80, false },
+        { "a stated length beyond the bytes reads the bytes there are", 7, 0x7f, true },
+        { "a stated length that cuts the text short", 4, 3, false },
+    };
 
-    auto zeroLength = good;
-    zeroLength[4] = zeroLength[5] = zeroLength[6] = zeroLength[7] = 0;
-    EXPECT_EQ (BoundedXml::readBlock (zeroLength.getData(), zeroLength.getSize()), nullptr);
-
-    auto negativeLength = good;
-    negativeLength[7] = (char) 0x80;
-    EXPECT_EQ (BoundedXml::readBlock (negativeLength.getData(), negativeLength.getSize()), nullptr);
-
-    // A stated length beyond the bytes reads only the bytes there are.
-    auto overstated = good;
-    overstated[7] = (char) 0x7f;
-    EXPECT_NE (BoundedXml::readBlock (overstated.getData(), overstated.getSize()), nullptr);
-
-    // One that cuts the text short leaves it unfinished.
-    auto understated = good;
-    understated[4] = 3;
-    EXPECT_EQ (BoundedXml::readBlock (understated.getData(), understated.getSize()), nullptr);
+    for (const auto& c : cases)
+    {
+        auto block = good;
+        block[c.at] = c.byte;
+        EXPECT_EQ (BoundedXml::readBlock (block.getData(), block.getSize()) != nullptr, c.read) << c.name;
+    }
 }
