@@ -15,3 +15,6 @@ struct GallerySheet
     panels, overlays and small widgets, and the whole pedal as laid out by the
     editor. Must run on the message thread. */
 std::vector<GallerySheet> renderGallerySheets();
+
+/** The in-editor dialogs and the preset browser list over the pedal. */
+std::vector<GallerySheet> renderDialogSheets();
