@@ -13,59 +13,18 @@
 
 namespace
 {
-/** The pedal's backdrop with the top bar, owning the dialogs shown over it. */
+/** The pedal as a picture, owning the dialogs and the browser shown over it. */
 class PedalScene : public SimpleDialogStack
 {
 public:
-    PedalScene() : background (embeddedImage ("PEDALS_BG_png"))
-    {
-        for (auto* b : { &previous, &display, &next, &slotA, &slotB, &settings })
-        {
-            b->plainHoverFill = true;
-            addAndMakeVisible (*b);
-        }
+    PedalScene() : pedal (renderPedalMockup()) {}
 
-        previous.fixedLightText = next.fixedLightText = display.fixedLightText = true;
-        display.setCornerSize (0.0f);
-        display.setCornerFlags (false, false, false, false);
-        previous.setCornerFlags (true, false, false, true);
-        slotA.setCornerFlags (true, false, false, true);
-        next.setCornerFlags (false, true, true, false);
-        slotB.setCornerFlags (false, true, true, false);
-        slotA.setSelected (true);
-        previous.setBounds (134, 15, 34, 34);
-        display.setBounds (168, 15, 176, 34);
-        next.setBounds (344, 15, 34, 34);
-        slotA.setBounds (386, 15, 34, 34);
-        slotB.setBounds (420, 15, 34, 34);
-        settings.setBounds (462, 15, 34, 34);
-    }
-
-    /** The preset bar as it looks while the browser hangs from it. */
-    void lockPresetBarHover()
-    {
-        for (auto* b : { &previous, &display, &next })
-        {
-            b->getProperties().set ("menuHoverLock", true);
-            b->setHoverTarget (1.0f, 1000);
-            b->advanceHover (1150);
-        }
-    }
-
-    void paint (juce::Graphics& g) override
-    {
-        g.fillAll (juce::Colour (0xff1b5e5d));
-        g.drawImage (background, getLocalBounds().toFloat(), juce::RectanglePlacement::fillDestination);
-    }
+    void paint (juce::Graphics& g) override { g.drawImageAt (pedal, 0, 0); }
 
     juce::Image render() { return createComponentSnapshot (getLocalBounds(), true, 1.0f); }
 
-    BarButton display { " Kick Tight ", fontMedium (17.0f) };
-
 private:
-    juce::Image background;
-    BarButton previous { "<", fontMedium (18.0f) }, next { ">", fontMedium (18.0f) };
-    BarButton slotA { "A", fontMedium (18.0f) }, slotB { "B", fontMedium (18.0f) }, settings { "+", fontMedium (23.0f) };
+    juce::Image pedal;
 };
 
 MrvDialog::EmbeddedDialogHost& topHost (PedalScene& scene) { return dynamic_cast<MrvDialog::EmbeddedDialogHost&> (*scene.topDialog()); }
@@ -188,7 +147,6 @@ juce::Image renderBrowser (const juce::String& currentId,
                            std::function<void (MrvDialog::PresetCalloutContent&)> prepare = nullptr)
 {
     PedalScene scene;
-    scene.lockPresetBarHover();
     MrvDialog::PresetCalloutContent browser (browserRows (currentId),
                                              nullptr,
                                              nullptr,

@@ -762,6 +762,12 @@ private:
 };
 } // namespace
 
+juce::Image renderPedalMockup()
+{
+    PedalMockup pedal;
+    return pedal.render (1.0f);
+}
+
 std::vector<GallerySheet> renderGallerySheets()
 {
     std::vector<GallerySheet> sheets;

@@ -16,5 +16,8 @@ struct GallerySheet
     editor. Must run on the message thread. */
 std::vector<GallerySheet> renderGallerySheets();
 
+/** The whole pedal as the editor lays it out, at 1:1. */
+juce::Image renderPedalMockup();
+
 /** The in-editor dialogs and the preset browser list over the pedal. */
 std::vector<GallerySheet> renderDialogSheets();

@@ -295,7 +295,7 @@ TEST (DialogsInWindow, AResultCallbackMayOpenTheNextDialog)
     EXPECT_EQ (owner.size(), 0u);
 }
 
-TEST (DialogsInWindow, TheTextFieldKeepsTheFocusAcrossRestacks)
+TEST (DialogsInWindow, TheTextFieldKeepsTheFocusAndItsOutlineAcrossRestacks)
 {
     SimpleDialogStack owner;
     showInWindow (owner);
@@ -307,6 +307,15 @@ TEST (DialogsInWindow, TheTextFieldKeepsTheFocusAcrossRestacks)
     EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), &field);
     EXPECT_EQ (field.getHighlightedRegion(), juce::Range<int> (0, 9));
 
+    // Focused, the field is outlined in white on its dark fill; the host dims what lies below.
+    const auto area = nameHost.getLocalArea (&field, field.getLocalBounds());
+    const auto topEdge = juce::Point<int> (area.getCentreX(), area.getY());
+    const auto inside = area.getCentre().translated (-150, 0);
+    auto image = renderComponent (nameHost);
+    EXPECT_EQ (image.getPixelAt (topEdge.x, topEdge.y), juce::Colours::white);
+    EXPECT_EQ (image.getPixelAt (inside.x, inside.y), juce::Colour (0xff2d2d2d));
+    EXPECT_EQ (image.getPixelAt (4, 4), juce::Colour (0x80000000));
+
     // What the owner does after a flash, a layer change or a closed dialog above.
     owner.placeTopDialog();
     nameHost.toFront (true);
@@ -315,6 +324,7 @@ TEST (DialogsInWindow, TheTextFieldKeepsTheFocusAcrossRestacks)
 
     probe.openConfirm();
     EXPECT_TRUE (probe.host().hasKeyboardFocus (false));
+    EXPECT_EQ (renderComponent (nameHost).getPixelAt (topEdge.x, topEdge.y), juce::Colour (0xff2d2d2d)) << "no outline without focus";
     click (probe.confirm().cancelButton);
     deliverPostedMessages();
     ASSERT_EQ (owner.topDialog(), &nameHost);
@@ -330,29 +340,6 @@ TEST (DialogsInWindow, TheTextFieldKeepsTheFocusAcrossRestacks)
     // Typed letters go into the field, never past it.
     EXPECT_TRUE (pressKey (field, juce::KeyPress ('a', {}, 'a')));
     EXPECT_EQ (field.getText(), "My Preseta");
-}
-
-TEST (DialogsInWindow, TheFocusedTextFieldIsOutlinedInWhite)
-{
-    SimpleDialogStack owner;
-    showInWindow (owner);
-    DialogProbe probe (owner);
-    probe.openPresetName();
-    auto& nameHost = probe.host();
-    auto& field = probe.presetName().textEditor;
-    const auto area = nameHost.getLocalArea (&field, field.getLocalBounds());
-    const auto topEdge = juce::Point<int> (area.getCentreX(), area.getY());
-    const auto inside = area.getCentre().translated (-150, 0);
-
-    auto image = renderComponent (nameHost);
-    EXPECT_EQ (image.getPixelAt (topEdge.x, topEdge.y), juce::Colours::white);
-    EXPECT_EQ (image.getPixelAt (inside.x, inside.y), juce::Colour (0xff2d2d2d));
-    EXPECT_EQ (image.getPixelAt (4, 4), juce::Colour (0x80000000)) << "the host dims what lies below";
-
-    probe.openConfirm();
-    ASSERT_FALSE (field.hasKeyboardFocus (true));
-    image = renderComponent (nameHost);
-    EXPECT_EQ (image.getPixelAt (topEdge.x, topEdge.y), juce::Colour (0xff2d2d2d));
 }
 
 TEST (DialogFramework, TheHostCentresItsContentAndPassesOtherKeysOn)
