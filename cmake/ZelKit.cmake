@@ -41,5 +41,30 @@ add_library(zel_kit STATIC
     ui/kit/TransparentCalloutLookAndFeel.cpp
     ui/kit/TransparentCalloutLookAndFeel.h)
 
-target_include_directories(zel_kit PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/ui/kit")
+# In-editor dialogs and the preset browser list.
+target_sources(zel_kit PRIVATE
+    ui/kit/dialogs/ConfirmContent.cpp
+    ui/kit/dialogs/ConfirmContent.h
+    ui/kit/dialogs/DialogParts.cpp
+    ui/kit/dialogs/DialogParts.h
+    ui/kit/dialogs/DialogStack.h
+    ui/kit/dialogs/EmbeddedDialog.cpp
+    ui/kit/dialogs/EmbeddedDialog.h
+    ui/kit/dialogs/EmbeddedDialogHost.cpp
+    ui/kit/dialogs/EmbeddedDialogHost.h
+    ui/kit/dialogs/HoverListBox.cpp
+    ui/kit/dialogs/HoverListBox.h
+    ui/kit/dialogs/MrvDialogLookAndFeel.cpp
+    ui/kit/dialogs/MrvDialogLookAndFeel.h
+    ui/kit/dialogs/MrvDialogTextEditor.cpp
+    ui/kit/dialogs/MrvDialogTextEditor.h
+    ui/kit/dialogs/MrvModalContent.cpp
+    ui/kit/dialogs/MrvModalContent.h
+    ui/kit/dialogs/PresetBrowserRow.h
+    ui/kit/dialogs/PresetCalloutContent.cpp
+    ui/kit/dialogs/PresetCalloutContent.h
+    ui/kit/dialogs/TextInputContent.cpp
+    ui/kit/dialogs/TextInputContent.h)
+
+target_include_directories(zel_kit PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/ui/kit" "${CMAKE_CURRENT_SOURCE_DIR}/ui/kit/dialogs")
 target_link_libraries(zel_kit PUBLIC zel_juce zel_resources PRIVATE zel_warnings)

@@ -17,7 +17,15 @@ TEST (GalleryRender, EverySheetAndThePedalLayout)
     for (auto& sheet : renderGallerySheets())
         sheets[sheet.fileName] = sheet.image;
 
-    for (auto name : { "knobs.png", "faders.png", "meters.png", "barbuttons.png", "delay.png", "panels.png", "overlays.png" })
+    for (auto name : { "knobs.png",
+                       "faders.png",
+                       "meters.png",
+                       "barbuttons.png",
+                       "delay.png",
+                       "panels.png",
+                       "overlays.png",
+                       "dialogs.png",
+                       "browser.png" })
     {
         ASSERT_EQ (sheets.count (name), 1u) << name;
         EXPECT_GT (sheets[name].getWidth(), 100) << name;

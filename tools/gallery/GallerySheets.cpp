@@ -1,4 +1,5 @@
 #include "GallerySheets.h"
+#include "GallerySupport.h"
 
 #include "BarButton.h"
 #include "DadaLookAndFeel.h"
@@ -17,20 +18,10 @@
 #include "SyntheticMouseEvent.h"
 #include "ToggleImageButton.h"
 
-#include <BinaryData.h>
-
 namespace
 {
 constexpr float renderScale = 2.0f;
 const juce::Colour enclosure { 0xff1b5e5d };
-const juce::Colour sheetBackground { 0xff18181b };
-
-juce::Image embeddedImage (const char* name)
-{
-    int size = 0;
-    auto* data = BinaryData::getNamedResource (name, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
 
 /** A plain backdrop that hosts one control (or a group) while it is rendered. */
 class Stage : public juce::Component
@@ -87,92 +78,6 @@ juce::Image renderOn (juce::Component& component, juce::Colour fill, int margin 
     stage.removeChildComponent (&component);
     return image;
 }
-
-/** Lays captioned images out in rows. */
-class SheetBuilder
-{
-public:
-    explicit SheetBuilder (juce::String titleToUse) : title (std::move (titleToUse)) {}
-
-    void add (const juce::String& caption, juce::Image image) { cells.push_back ({ caption, std::move (image) }); }
-    void newRow() { rowBreaks.push_back ((int) cells.size()); }
-
-    juce::Image build() const
-    {
-        constexpr int gap = 24, captionHeight = 34, titleHeight = 56;
-        std::vector<std::vector<const Cell*>> rows (1);
-
-        for (size_t i = 0; i < cells.size(); ++i)
-        {
-            if (std::find (rowBreaks.begin(), rowBreaks.end(), (int) i) != rowBreaks.end() && ! rows.back().empty())
-                rows.emplace_back();
-
-            rows.back().push_back (&cells[i]);
-        }
-
-        int width = 0, height = titleHeight;
-
-        for (const auto& row : rows)
-        {
-            int rowWidth = gap, rowHeight = 0;
-
-            for (auto* cell : row)
-            {
-                rowWidth += juce::jmax (cell->image.getWidth(), 120) + gap;
-                rowHeight = juce::jmax (rowHeight, cell->image.getHeight());
-            }
-
-            width = juce::jmax (width, rowWidth);
-            height += rowHeight + captionHeight + gap;
-        }
-
-        juce::Image sheet (juce::Image::RGB, width, height, true);
-        juce::Graphics g (sheet);
-        g.fillAll (sheetBackground);
-        g.setColour (KitColours::lightText);
-        g.setFont (fontBold (26.0f));
-        g.drawText (title, gap, 12, width - 2 * gap, 34, juce::Justification::centredLeft, false);
-
-        int y = titleHeight;
-        g.setFont (fontMedium (15.0f));
-
-        for (const auto& row : rows)
-        {
-            int x = gap, rowHeight = 0;
-
-            for (auto* cell : row)
-            {
-                const auto cellWidth = juce::jmax (cell->image.getWidth(), 120);
-                g.drawImageAt (cell->image, x + (cellWidth - cell->image.getWidth()) / 2, y);
-                g.setColour (juce::Colour (0xffb8b6b0));
-                g.drawText (cell->caption,
-                            x - gap / 2,
-                            y + cell->image.getHeight() + 6,
-                            cellWidth + gap,
-                            20,
-                            juce::Justification::centredTop,
-                            true);
-                x += cellWidth + gap;
-                rowHeight = juce::jmax (rowHeight, cell->image.getHeight());
-            }
-
-            y += rowHeight + captionHeight + gap;
-        }
-
-        return sheet;
-    }
-
-private:
-    struct Cell
-    {
-        juce::String caption;
-        juce::Image image;
-    };
-
-    juce::String title;
-    std::vector<Cell> cells;
-    std::vector<int> rowBreaks;
-};
 
 GallerySheet knobSheet()
 {
@@ -857,6 +762,12 @@ private:
 };
 } // namespace
 
+juce::Image renderPedalMockup()
+{
+    PedalMockup pedal;
+    return pedal.render (1.0f);
+}
+
 std::vector<GallerySheet> renderGallerySheets()
 {
     std::vector<GallerySheet> sheets;
@@ -882,6 +793,9 @@ std::vector<GallerySheet> renderGallerySheets()
         pedal.showPanels();
         sheets.push_back ({ "pedal-panels.png", pedal.render (1.0f) });
     }
+
+    for (auto& sheet : renderDialogSheets())
+        sheets.push_back (std::move (sheet));
 
     return sheets;
 }

@@ -16,4 +16,9 @@ inline const juce::Colour accentLight { 0xffdc91c2 };
 inline const juce::Colour meterRed { 0xffc01c2c };
 inline const juce::Colour white { 0xffffffff };
 inline const juce::Colour black { 0xff000000 };
+inline const juce::Colour dialogDim { 0x80000000 };
+inline const juce::Colour scrollThumb { 0x80ffffff };
+inline const juce::Colour scrollTrack { 0xff383838 };
+inline const juce::Colour textHighlight { 0x42d368ac };
+inline const juce::Colour rowHover { 0xd98e8e8e };
 } // namespace KitColours

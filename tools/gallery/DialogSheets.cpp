@@ -1,0 +1,190 @@
+#include "GallerySheets.h"
+#include "GallerySupport.h"
+
+#include "BarButton.h"
+#include "ConfirmContent.h"
+#include "EmbeddedDialog.h"
+#include "EmbeddedDialogHost.h"
+#include "PresetCalloutContent.h"
+#include "ShowInWindow.h"
+#include "SimpleDialogStack.h"
+#include "SyntheticMouseEvent.h"
+#include "TextInputContent.h"
+
+namespace
+{
+/** The pedal as a picture, owning the dialogs and the browser shown over it. */
+class PedalScene : public SimpleDialogStack
+{
+public:
+    PedalScene() : pedal (renderPedalMockup()) {}
+
+    void paint (juce::Graphics& g) override { g.drawImageAt (pedal, 0, 0); }
+
+    juce::Image render() { return createComponentSnapshot (getLocalBounds(), true, 1.0f); }
+
+private:
+    juce::Image pedal;
+};
+
+MrvDialog::EmbeddedDialogHost& topHost (PedalScene& scene) { return dynamic_cast<MrvDialog::EmbeddedDialogHost&> (*scene.topDialog()); }
+
+template <typename ContentType>
+ContentType& topContent (PedalScene& scene)
+{
+    return dynamic_cast<ContentType&> (*topHost (scene).content);
+}
+
+void hover (BarButton& button)
+{
+    button.setHoverTarget (1.0f, 1000);
+    button.advanceHover (1150);
+}
+
+void openNameDialog (PedalScene& scene)
+{
+    MrvDialog::showPresetNameDialog (&scene, "Save Preset", "Enter a name for the new preset", "Kick Tight", nullptr);
+}
+
+GallerySheet dialogSheet()
+{
+    SheetBuilder sheet ("Dialogs");
+
+    {
+        PedalScene scene;
+        MrvDialog::showConfirmDialog (&scene,
+                                      "Delete Preset",
+                                      "Are you sure you want to permanently delete\n\"Kick Tight\"?",
+                                      "Delete",
+                                      "Cancel",
+                                      nullptr);
+        sheet.add ("question", scene.render());
+    }
+    {
+        PedalScene scene;
+        MrvDialog::showConfirmDialog (&scene,
+                                      "Invalid Name",
+                                      "That preset name is not valid on macOS/Windows. Remove reserved characters or trailing dots/spaces.",
+                                      "OK",
+                                      "",
+                                      nullptr);
+        hover (topContent<MrvDialog::ConfirmContent> (scene).okButton);
+        sheet.add ("message with OK only, hovered", scene.render());
+    }
+
+    sheet.newRow();
+
+    {
+        // In a window, so the text field really holds the focus.
+        PedalScene scene;
+        showInWindow (scene);
+        openNameDialog (scene);
+        topContent<MrvDialog::PresetNameContent> (scene).textEditor.insertTextAtCaret ("Snare Crack");
+        sheet.add ("preset name typed, focused", scene.render());
+    }
+    {
+        PedalScene scene;
+        showInWindow (scene);
+        openNameDialog (scene);
+        hover (topContent<MrvDialog::PresetNameContent> (scene).confirmButton);
+        sheet.add ("preset name preselected, SAVE hovered", scene.render());
+    }
+    {
+        PedalScene scene;
+        openNameDialog (scene);
+        MrvDialog::showConfirmDialog (&scene,
+                                      "Overwrite Preset",
+                                      "\"Kick Tight\" already exists. Overwrite it?",
+                                      "OVERWRITE",
+                                      "CANCEL",
+                                      nullptr);
+        sheet.add ("overwrite question over the name dialog", scene.render());
+    }
+
+    return { "dialogs.png", sheet.build() };
+}
+
+PresetBrowserRow row (PresetBrowserRowKind kind, const juce::String& key = {}, const juce::String& text = {}, bool current = false)
+{
+    PresetBrowserRow r;
+    r.kind = kind;
+    r.key = key;
+    r.text = text;
+    r.isCurrent = current;
+    r.isFactory = key.startsWith ("Factory/");
+    return r;
+}
+
+std::vector<PresetBrowserRow> browserRows (const juce::String& currentId)
+{
+    std::vector<PresetBrowserRow> rows;
+    const auto folder = [&rows] (const juce::String& name)
+    { rows.push_back (row (PresetBrowserRowKind::folder, name, name.toUpperCase())); };
+    const auto preset = [&rows, &currentId] (const juce::String& id)
+    { rows.push_back (row (PresetBrowserRowKind::preset, id, id.fromLastOccurrenceOf ("/", false, false), id == currentId)); };
+
+    folder ("Factory");
+
+    for (const auto* name : { "Default", "Bass But Bigger", "Bass Grind", "Clanky Bass", "El Basico", "Fat Snare", "Guitar Presence" })
+        preset (juce::String ("Factory/") + name);
+
+    folder ("Drums");
+    preset ("User/Drums/Kick Tight");
+    preset ("User/Drums/Snare Crack");
+    folder ("User");
+    preset ("User/Vocal Edge");
+    preset ("User/A preset whose name is far too long for the browser");
+    rows.push_back (row (PresetBrowserRowKind::separator));
+    rows.push_back (row (PresetBrowserRowKind::savePreset));
+    rows.push_back (row (PresetBrowserRowKind::deleteCurrentPreset));
+    return rows;
+}
+
+/** The browser as the editor hangs it below the preset bar. */
+juce::Image renderBrowser (const juce::String& currentId,
+                           PresetFolderState folders,
+                           int hoveredRow,
+                           std::function<void (MrvDialog::PresetCalloutContent&)> prepare = nullptr)
+{
+    PedalScene scene;
+    MrvDialog::PresetCalloutContent browser (browserRows (currentId),
+                                             nullptr,
+                                             nullptr,
+                                             nullptr,
+                                             ! currentId.startsWith ("Factory/"),
+                                             std::make_shared<PresetFolderState> (std::move (folders)),
+                                             nullptr);
+    browser.setBounds (54, 55, 406, browser.getHeight());
+    scene.addAndMakeVisible (browser);
+
+    if (hoveredRow >= 0)
+    {
+        auto& list = browser.getList();
+        list.mouseMove (mouseEventFor (list, list.getRowPosition (hoveredRow, true).getCentre().toFloat(), {}));
+    }
+
+    if (prepare != nullptr)
+        prepare (browser);
+
+    auto image = scene.render();
+    scene.removeChildComponent (&browser);
+    return image;
+}
+
+GallerySheet browserSheet()
+{
+    SheetBuilder sheet ("Preset browser");
+    sheet.add ("Drums collapsed, current preset checked", renderBrowser ("Factory/Bass Grind", { { "Drums", false } }, -1));
+    sheet.add ("a preset hovered", renderBrowser ("Factory/Bass Grind", { { "Drums", false } }, 5));
+    sheet.newRow();
+    sheet.add ("user preset current, delete hovered", renderBrowser ("User/Drums/Kick Tight", { { "Factory", false } }, 9));
+    sheet.add ("all open, scrolled to the current preset; Save Preset selected by the keys",
+               renderBrowser ("User/Drums/Snare Crack",
+                              {},
+                              -1,
+                              [] (MrvDialog::PresetCalloutContent& browser) { browser.getList().selectRow (15, true, true); }));
+    return { "browser.png", sheet.build() };
+}
+} // namespace
+
+std::vector<GallerySheet> renderDialogSheets() { return { dialogSheet(), browserSheet() }; }
