@@ -4,6 +4,13 @@
 
 class AAX_IPropertyMap;
 
+/** The initialisation procedure of a typed native process procedure. */
+template <typename ContextType>
+struct InstanceInitProcFor
+{
+    using Type = int32_t (AAX_CALLBACK*) (const ContextType* instance, AAX_EComponentInstanceInitAction action);
+};
+
 /** The plug-in's view of the description of one algorithm: its context fields and its process
     procedures. The descriptor owns every property map it makes.
 */
@@ -48,13 +55,14 @@ public:
     */
     virtual AAX_Result AddProcessProc (AAX_IPropertyMap* properties, AAX_CSelector* procIDs = nullptr, int32_t capacity = 0) = 0;
 
-    /** A native process procedure typed on its algorithm context. */
+    /** A native process procedure typed on its algorithm context, which the procedure alone
+        decides: the initialisation procedure may be given as null.
+    */
     template <typename ContextType>
     AAX_Result AddProcessProc_Native (void (AAX_CALLBACK* processProc) (ContextType* const instancesBegin[],
                                                                         const void* const instancesEnd),
                                       AAX_IPropertyMap* properties = nullptr,
-                                      int32_t (AAX_CALLBACK* instanceInitProc) (const ContextType* instance,
-                                                                                AAX_EComponentInstanceInitAction action) = nullptr,
+                                      typename InstanceInitProcFor<ContextType>::Type instanceInitProc = nullptr,
                                       AAX_CBackgroundProc backgroundProc = nullptr,
                                       AAX_CSelector* procID = nullptr)
     {

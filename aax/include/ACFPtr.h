@@ -112,6 +112,7 @@ public:
 
     Interface* get() const noexcept { return object; }
     Interface* operator->() const noexcept { return object; }
+    Interface& operator*() const noexcept { return *object; }
     explicit operator bool() const noexcept { return object != nullptr; }
 
     void reset() noexcept
