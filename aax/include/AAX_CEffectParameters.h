@@ -143,6 +143,9 @@ protected:
     std::set<std::string, std::less<>> mFilteredParameterIDs;
 
 private:
+    /** The parameter count; a failure is traced as the caller's and returned. */
+    AAX_Result CountParameters (const char* caller, int32_t& count) const;
+
     std::unique_ptr<AAX_VController> mController;
     std::unique_ptr<AAX_VTransport> mTransport;
     std::unique_ptr<AAX_VAutomationDelegate> mAutomationDelegate;

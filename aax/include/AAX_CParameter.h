@@ -36,6 +36,10 @@ public:
     void Set (T newValue) noexcept { value = newValue; }
 
 private:
+    /** Only the getter of the value's own type answers. */
+    template <typename Wanted>
+    bool getAs (Wanted* result) const;
+
     char identifierField[eParameterDefaultMaxIdentifierSize] {};
     T value;
 };

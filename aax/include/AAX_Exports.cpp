@@ -9,16 +9,26 @@
 
 #define AAX_ENTRY_POINT extern "C" __attribute__ ((visibility ("default")))
 
-AAX_ENTRY_POINT ACFRESULT ACFRegisterPlugin (IACFUnknown* hostUnknown, IACFPluginDefinition** pluginDefinition)
+namespace
+{
+/** No exception may reach the host: one that escapes becomes ACF_E_UNEXPECTED. */
+template <typename Operation>
+ACFRESULT acfCatchAll (Operation&& operation) noexcept
 {
     try
     {
-        return AAXRegisterPlugin (hostUnknown, pluginDefinition);
+        return operation();
     }
     catch (...)
     {
         return ACF_E_UNEXPECTED;
     }
+}
+} // namespace
+
+AAX_ENTRY_POINT ACFRESULT ACFRegisterPlugin (IACFUnknown* hostUnknown, IACFPluginDefinition** pluginDefinition)
+{
+    return acfCatchAll ([&] { return AAXRegisterPlugin (hostUnknown, pluginDefinition); });
 }
 
 /** The plug-in registers no separate components. */
@@ -45,28 +55,22 @@ AAX_ENTRY_POINT ACFRESULT ACFCanUnloadNow (IACFUnknown* hostUnknown) { return CA
 
 AAX_ENTRY_POINT ACFRESULT ACFStartup (IACFUnknown* hostUnknown)
 {
-    try
-    {
-        AAX_CHostServices::Set (hostUnknown);
-        return ACF_OK;
-    }
-    catch (...)
-    {
-        return ACF_E_UNEXPECTED;
-    }
+    return acfCatchAll (
+        [&]
+        {
+            AAX_CHostServices::Set (hostUnknown);
+            return ACF_OK;
+        });
 }
 
-AAX_ENTRY_POINT ACFRESULT ACFShutdown (IACFUnknown* hostUnknown)
+AAX_ENTRY_POINT ACFRESULT ACFShutdown (IACFUnknown*)
 {
-    try
-    {
-        AAX_CHostServices::Set (nullptr);
-        return ACF_OK;
-    }
-    catch (...)
-    {
-        return ACF_E_UNEXPECTED;
-    }
+    return acfCatchAll (
+        []
+        {
+            AAX_CHostServices::Set (nullptr);
+            return ACF_OK;
+        });
 }
 
 AAX_ENTRY_POINT ACFRESULT ACFGetSDKVersion (uint64_t* version)

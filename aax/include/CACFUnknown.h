@@ -43,6 +43,29 @@ public:
     virtual uint32_t InternalAddRef();
     virtual uint32_t InternalRelease();
 
+protected:
+    /** The query of a component: its own identifiers give the object's start, which is the
+        interface the host holds, with one reference; any other goes to this class's query.
+    */
+    template <typename HostFacingInterface>
+    ACFRESULT QueryComponentInterface (HostFacingInterface* object, const acfIID& iid, std::initializer_list<acfIID> answered, void** ppOut)
+    {
+        if (ppOut == nullptr)
+            return ACF_E_INVALIDARG;
+
+        for (const auto& candidate : answered)
+        {
+            if (candidate == iid)
+            {
+                *ppOut = object;
+                object->AddRef();
+                return ACF_OK;
+            }
+        }
+
+        return CACFUnknown::InternalQueryInterface (iid, ppOut);
+    }
+
 private:
     /** The object's own, non-delegating unknown. */
     class PrivateUnknown final : public IACFUnknown
@@ -62,25 +85,6 @@ private:
     IACFUnknown* outerUnknown;
     PrivateUnknown privateUnknown { *this };
 };
-
-/** Answers a component's own interfaces: sets *ppOut to the object's start (which is the
-    interface the host holds) with one reference. Returns false for an identifier not listed.
-*/
-template <typename HostFacingInterface>
-bool ACFAnswerInterface (HostFacingInterface* object, const acfIID& iid, std::initializer_list<acfIID> answered, void** ppOut)
-{
-    for (const auto& candidate : answered)
-    {
-        if (candidate == iid)
-        {
-            *ppOut = object;
-            object->AddRef();
-            return true;
-        }
-    }
-
-    return false;
-}
 
 /** The three IACFUnknown operations of a component's host-facing interface, each forwarded to
     the object's outer unknown.

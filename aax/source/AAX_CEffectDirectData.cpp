@@ -12,13 +12,7 @@ AAX_CEffectDirectData::~AAX_CEffectDirectData() = default;
 
 ACFRESULT AAX_CEffectDirectData::InternalQueryInterface (const acfIID& iid, void** ppOut)
 {
-    if (ppOut == nullptr)
-        return ACF_E_INVALIDARG;
-
-    if (ACFAnswerInterface<AAX_IEffectDirectData> (this, iid, { IID_IAAXEffectDirectDataV1, IID_IAAXEffectDirectDataV2 }, ppOut))
-        return ACF_OK;
-
-    return CACFUnknown::InternalQueryInterface (iid, ppOut);
+    return QueryComponentInterface<AAX_IEffectDirectData> (this, iid, { IID_IAAXEffectDirectDataV1, IID_IAAXEffectDirectDataV2 }, ppOut);
 }
 
 AAX_Result AAX_CEffectDirectData::Initialize (IACFUnknown* controller)

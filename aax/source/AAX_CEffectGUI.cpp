@@ -15,13 +15,7 @@ AAX_CEffectGUI::~AAX_CEffectGUI() = default;
 
 ACFRESULT AAX_CEffectGUI::InternalQueryInterface (const acfIID& iid, void** ppOut)
 {
-    if (ppOut == nullptr)
-        return ACF_E_INVALIDARG;
-
-    if (ACFAnswerInterface<AAX_IEffectGUI> (this, iid, { IID_IAAXEffectGUIV1, IID_IAAXEffectGUIV2 }, ppOut))
-        return ACF_OK;
-
-    return CACFUnknown::InternalQueryInterface (iid, ppOut);
+    return QueryComponentInterface<AAX_IEffectGUI> (this, iid, { IID_IAAXEffectGUIV1, IID_IAAXEffectGUIV2 }, ppOut);
 }
 
 AAX_Result AAX_CEffectGUI::Initialize (IACFUnknown* controller)

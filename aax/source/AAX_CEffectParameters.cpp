@@ -69,6 +69,78 @@ std::optional<float> narrowToFloat (double value)
 
 bool isFinite (double value) { return std::isfinite (value); }
 
+/** Runs an operation on the parameter the host names; an unknown one gives
+    AAX_ERROR_INVALID_PARAMETER_ID.
+*/
+template <typename Manager, typename Operation>
+AAX_Result onParameter (Manager& manager, AAX_CParamID parameterID, Operation&& operation)
+{
+    auto* parameter = manager.GetParameterByID (parameterID);
+    return parameter != nullptr ? operation (*parameter) : unknownParameter;
+}
+
+/** Writes a result to the host's output, which must be there. */
+template <typename T>
+AAX_Result writeOut (T* output, T value)
+{
+    if (output == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    *output = value;
+    return AAX_SUCCESS;
+}
+
+/** Writes a parameter's text to the host's output; no output, or no text, is a failed conversion. */
+template <typename MakeText>
+AAX_Result textOut (AAX_IString* output, MakeText&& makeText)
+{
+    if (output == nullptr)
+        return AAX_ERROR_INVALID_STRING_CONVERSION;
+
+    return AAX::CatchAll (
+        [&]
+        {
+            AAX_CString text;
+
+            if (! makeText (text))
+                return AAX_Result (AAX_ERROR_INVALID_STRING_CONVERSION);
+
+            output->Set (text.Get());
+            return AAX_Result (AAX_SUCCESS);
+        });
+}
+
+/** Applies a value from the host only when it is finite. */
+template <typename Apply>
+AAX_Result ifFinite (double value, Apply&& apply)
+{
+    if (! isFinite (value))
+        return AAX_ERROR_INVALID_ARGUMENT;
+
+    apply();
+    return AAX_SUCCESS;
+}
+
+/** Visits the parameters that the controls chunk holds, in index order, until visit returns false. */
+template <typename Manager, typename Visit>
+void visitChunkedParameters (
+    Manager& manager, const std::set<std::string, std::less<>>& filtered, int32_t count, bool reportMissing, Visit&& visit)
+{
+    for (int32_t index = 0; index < count; ++index)
+    {
+        auto* parameter = manager.GetParameter (index);
+
+        if (reportMissing)
+            AAX_ASSERT (NULL != parameter);
+
+        if (parameter == nullptr || filtered.count (std::string_view (parameter->Identifier())) != 0)
+            continue;
+
+        if (! visit (*parameter))
+            return;
+    }
+}
+
 /** Chunk values are compared as the floats the parameters hold; a NaN equals nothing. */
 bool sameAsFloat (double stored, double live)
 {
@@ -88,17 +160,11 @@ AAX_CEffectParameters::~AAX_CEffectParameters()
 
 ACFRESULT AAX_CEffectParameters::InternalQueryInterface (const acfIID& iid, void** ppOut)
 {
-    if (ppOut == nullptr)
-        return ACF_E_INVALIDARG;
-
-    if (ACFAnswerInterface<AAX_IEffectParameters> (
-            this,
-            iid,
-            { IID_IAAXEffectParametersV1, IID_IAAXEffectParametersV2, IID_IAAXEffectParametersV3, IID_IAAXEffectParametersV4 },
-            ppOut))
-        return ACF_OK;
-
-    return CACFUnknown::InternalQueryInterface (iid, ppOut);
+    return QueryComponentInterface<AAX_IEffectParameters> (
+        this,
+        iid,
+        { IID_IAAXEffectParametersV1, IID_IAAXEffectParametersV2, IID_IAAXEffectParametersV3, IID_IAAXEffectParametersV4 },
+        ppOut);
 }
 
 //==============================================================================
@@ -127,12 +193,7 @@ AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
 
             int32_t count = 0;
 
-            if (GetNumberOfParameters (&count) != AAX_SUCCESS)
-            {
-                AAX_CHostServices::Trace (AAX_eTracePriorityHost_Critical,
-                                          "AAX_CEffectParameters::Initialize - error getting the number of parameters");
-            }
-            else if (count > 0)
+            if (CountParameters ("Initialize", count) == AAX_SUCCESS && count > 0)
             {
                 mNumChunkedParameters = count - static_cast<int32_t> (mFilteredParameterIDs.size());
                 AAX_ASSERT (mNumChunkedParameters >= 0);
@@ -190,36 +251,27 @@ AAX_Result AAX_CEffectParameters::GetMasterBypassParameter (AAX_IString* paramet
 
 AAX_Result AAX_CEffectParameters::GetParameterIsAutomatable (AAX_CParamID parameterID, AAX_CBoolean* automatable) const
 {
-    if (automatable == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
+    if (automatable != nullptr)
+        *automatable = false;
 
-    *automatable = false;
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    *automatable = parameter->Automatable();
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [automatable] (const AAX_IParameter& p) { return writeOut (automatable, AAX_CBoolean (p.Automatable())); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterNumberOfSteps (AAX_CParamID parameterID, int32_t* numSteps) const
 {
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [numSteps] (const AAX_IParameter& p)
+                        {
+                            const auto steps = p.GetNumberOfSteps();
 
-    if (parameter == nullptr)
-        return unknownParameter;
+                            if (steps > static_cast<uint32_t> (std::numeric_limits<int32_t>::max()))
+                                return AAX_Result (AAX_ERROR_SIGNED_INT_OVERFLOW);
 
-    if (numSteps == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    const auto steps = parameter->GetNumberOfSteps();
-
-    if (steps > static_cast<uint32_t> (std::numeric_limits<int32_t>::max()))
-        return AAX_ERROR_SIGNED_INT_OVERFLOW;
-
-    *numSteps = static_cast<int32_t> (steps);
-    return AAX_SUCCESS;
+                            return writeOut (numSteps, static_cast<int32_t> (steps));
+                        });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterName (AAX_CParamID parameterID, AAX_IString* name) const
@@ -280,58 +332,28 @@ AAX_Result AAX_CEffectParameters::GetParameterNameOfLength (AAX_CParamID paramet
 
 AAX_Result AAX_CEffectParameters::GetParameterDefaultNormalizedValue (AAX_CParamID parameterID, double* value) const
 {
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (value == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *value = parameter->GetNormalizedDefaultValue();
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [value] (const AAX_IParameter& p) { return writeOut (value, p.GetNormalizedDefaultValue()); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterDefaultNormalizedValue (AAX_CParamID parameterID, double value)
 {
-    auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (! isFinite (value))
-        return AAX_ERROR_INVALID_ARGUMENT;
-
-    parameter->SetNormalizedDefaultValue (value);
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [value] (AAX_IParameter& p) { return ifFinite (value, [&] { p.SetNormalizedDefaultValue (value); }); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterType (AAX_CParamID parameterID, AAX_EParameterType* type) const
 {
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (type == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *type = parameter->GetType();
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager, parameterID, [type] (const AAX_IParameter& p) { return writeOut (type, p.GetType()); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterOrientation (AAX_CParamID parameterID, AAX_EParameterOrientation* orientation) const
 {
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (orientation == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *orientation = parameter->GetOrientation();
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [orientation] (const AAX_IParameter& p) { return writeOut (orientation, p.GetOrientation()); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameter (AAX_CParamID parameterID, AAX_IParameter** parameter)
@@ -391,76 +413,33 @@ AAX_Result AAX_CEffectParameters::GetParameterValueFromString (AAX_CParamID para
 AAX_Result
     AAX_CEffectParameters::GetParameterStringFromValue (AAX_CParamID parameterID, double value, AAX_IString* text, int32_t maxLength) const
 {
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (text == nullptr)
-        return AAX_ERROR_INVALID_STRING_CONVERSION;
-
-    return AAX::CatchAll (
-        [&]
-        {
-            AAX_CString result;
-
-            if (! parameter->GetStringFromNormalizedValue (value, maxLength, result))
-                return AAX_Result (AAX_ERROR_INVALID_STRING_CONVERSION);
-
-            text->Set (result.Get());
-            return AAX_Result (AAX_SUCCESS);
-        });
+    return onParameter (
+        mParameterManager,
+        parameterID,
+        [&] (const AAX_IParameter& p)
+        { return textOut (text, [&] (AAX_CString& result) { return p.GetStringFromNormalizedValue (value, maxLength, result); }); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterValueString (AAX_CParamID parameterID, AAX_IString* text, int32_t maxLength) const
 {
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (text == nullptr)
-        return AAX_ERROR_INVALID_STRING_CONVERSION;
-
-    return AAX::CatchAll (
-        [&]
-        {
-            AAX_CString result;
-
-            if (! parameter->GetValueString (maxLength, &result))
-                return AAX_Result (AAX_ERROR_INVALID_STRING_CONVERSION);
-
-            text->Set (result.Get());
-            return AAX_Result (AAX_SUCCESS);
-        });
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [&] (const AAX_IParameter& p)
+                        { return textOut (text, [&] (AAX_CString& result) { return p.GetValueString (maxLength, &result); }); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterNormalizedValue (AAX_CParamID parameterID, double* value) const
 {
-    const auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (value == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *value = parameter->GetNormalizedValue();
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [value] (const AAX_IParameter& p) { return writeOut (value, p.GetNormalizedValue()); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID parameterID, double value)
 {
-    auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    if (! isFinite (value))
-        return AAX_ERROR_INVALID_ARGUMENT;
-
-    parameter->SetNormalizedValue (value);
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [value] (AAX_IParameter& p) { return ifFinite (value, [&] { p.SetNormalizedValue (value); }); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID parameterID, double delta)
@@ -478,24 +457,24 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID p
 
 AAX_Result AAX_CEffectParameters::TouchParameter (AAX_CParamID parameterID)
 {
-    auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    parameter->Touch();
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [] (AAX_IParameter& p)
+                        {
+                            p.Touch();
+                            return AAX_Result (AAX_SUCCESS);
+                        });
 }
 
 AAX_Result AAX_CEffectParameters::ReleaseParameter (AAX_CParamID parameterID)
 {
-    auto* parameter = mParameterManager.GetParameterByID (parameterID);
-
-    if (parameter == nullptr)
-        return unknownParameter;
-
-    parameter->Release();
-    return AAX_SUCCESS;
+    return onParameter (mParameterManager,
+                        parameterID,
+                        [] (AAX_IParameter& p)
+                        {
+                            p.Release();
+                            return AAX_Result (AAX_SUCCESS);
+                        });
 }
 
 AAX_Result AAX_CEffectParameters::UpdateParameterTouch (AAX_CParamID, AAX_CBoolean) { return AAX_SUCCESS; }
@@ -631,55 +610,51 @@ AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID chunkID, const AAX_SPlug
         {
             const AAX_StLock_Guard guard (mChunkParserMutex);
             mChunkParser.LoadChunk (chunk);
-
             int32_t count = 0;
 
-            if (const auto result = GetNumberOfParameters (&count); result != AAX_SUCCESS)
-            {
-                AAX_CHostServices::Trace (AAX_eTracePriorityHost_Critical,
-                                          "AAX_CEffectParameters::SetChunk - error getting the number of parameters");
+            if (const auto result = CountParameters ("SetChunk", count); result != AAX_SUCCESS)
                 return result;
-            }
 
-            for (int32_t index = 0; index < count; ++index)
-            {
-                auto* parameter = mParameterManager.GetParameter (index);
+            visitChunkedParameters (mParameterManager,
+                                    mFilteredParameterIDs,
+                                    count,
+                                    false,
+                                    [this] (AAX_IParameter& parameter)
+                                    {
+                                        const auto* identifier = parameter.Identifier();
+                                        double doubleValue = 0;
+                                        int32_t int32Value = 0;
+                                        AAX_CString text;
 
-                if (parameter == nullptr || mFilteredParameterIDs.count (std::string_view (parameter->Identifier())) != 0)
-                    continue;
+                                        switch (ProbedValue (parameter).kind)
+                                        {
+                                            case ProbedValue::Kind::floatValue:
+                                                if (mChunkParser.FindDouble (identifier, &doubleValue))
+                                                    if (const auto narrowed = narrowToFloat (doubleValue))
+                                                        parameter.SetValueWithFloat (*narrowed);
+                                                break;
+                                            case ProbedValue::Kind::int32Value:
+                                                if (mChunkParser.FindInt32 (identifier, &int32Value))
+                                                    parameter.SetValueWithInt32 (int32Value);
+                                                break;
+                                            case ProbedValue::Kind::boolValue:
+                                                if (mChunkParser.FindInt32 (identifier, &int32Value))
+                                                    parameter.SetValueWithBool (int32Value != 0);
+                                                break;
+                                            case ProbedValue::Kind::doubleValue:
+                                                if (mChunkParser.FindDouble (identifier, &doubleValue) && isFinite (doubleValue))
+                                                    parameter.SetValueWithDouble (doubleValue);
+                                                break;
+                                            case ProbedValue::Kind::stringValue:
+                                                if (mChunkParser.FindString (identifier, &text))
+                                                    parameter.SetValueWithString (text);
+                                                break;
+                                            case ProbedValue::Kind::none:
+                                                break;
+                                        }
 
-                const auto* identifier = parameter->Identifier();
-                double doubleValue = 0;
-                int32_t int32Value = 0;
-                AAX_CString text;
-
-                switch (ProbedValue (*parameter).kind)
-                {
-                    case ProbedValue::Kind::floatValue:
-                        if (mChunkParser.FindDouble (identifier, &doubleValue))
-                            if (const auto narrowed = narrowToFloat (doubleValue))
-                                parameter->SetValueWithFloat (*narrowed);
-                        break;
-                    case ProbedValue::Kind::int32Value:
-                        if (mChunkParser.FindInt32 (identifier, &int32Value))
-                            parameter->SetValueWithInt32 (int32Value);
-                        break;
-                    case ProbedValue::Kind::boolValue:
-                        if (mChunkParser.FindInt32 (identifier, &int32Value))
-                            parameter->SetValueWithBool (int32Value != 0);
-                        break;
-                    case ProbedValue::Kind::doubleValue:
-                        if (mChunkParser.FindDouble (identifier, &doubleValue) && isFinite (doubleValue))
-                            parameter->SetValueWithDouble (doubleValue);
-                        break;
-                    case ProbedValue::Kind::stringValue:
-                        if (mChunkParser.FindString (identifier, &text))
-                            parameter->SetValueWithString (text);
-                        break;
-                    case ProbedValue::Kind::none:
-                        break;
-                }
-            }
+                                        return true;
+                                    });
 
             return AAX_Result (AAX_SUCCESS);
         });
@@ -703,57 +678,51 @@ AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk* ch
         {
             const AAX_StLock_Guard guard (mChunkParserMutex);
             mChunkParser.LoadChunk (chunk);
-
             int32_t count = 0;
 
-            if (const auto result = GetNumberOfParameters (&count); result != AAX_SUCCESS)
-            {
-                AAX_CHostServices::Trace (AAX_eTracePriorityHost_Critical,
-                                          "AAX_CEffectParameters::CompareActiveChunk - error getting the number of parameters");
+            if (const auto result = CountParameters ("CompareActiveChunk", count); result != AAX_SUCCESS)
                 return result;
-            }
 
-            for (int32_t index = 0; index < count; ++index)
-            {
-                const auto* parameter = mParameterManager.GetParameter (index);
-                AAX_ASSERT (NULL != parameter);
+            bool allMatch = true;
 
-                if (parameter == nullptr || mFilteredParameterIDs.count (std::string_view (parameter->Identifier())) != 0)
-                    continue;
-
-                const auto* identifier = parameter->Identifier();
-                const ProbedValue current (*parameter);
-                double doubleValue = 0;
-                int32_t int32Value = 0;
-                AAX_CString text;
-                bool matches = true;
-
-                switch (current.kind)
+            visitChunkedParameters (
+                mParameterManager,
+                mFilteredParameterIDs,
+                count,
+                true,
+                [this, &allMatch] (const AAX_IParameter& parameter)
                 {
-                    case ProbedValue::Kind::floatValue:
-                        matches = mChunkParser.FindDouble (identifier, &doubleValue) && sameAsFloat (doubleValue, current.floatValue);
-                        break;
-                    case ProbedValue::Kind::int32Value:
-                        matches = mChunkParser.FindInt32 (identifier, &int32Value) && int32Value == current.int32Value;
-                        break;
-                    case ProbedValue::Kind::boolValue:
-                        matches = mChunkParser.FindInt32 (identifier, &int32Value) && (int32Value != 0) == current.boolValue;
-                        break;
-                    case ProbedValue::Kind::doubleValue:
-                        matches = mChunkParser.FindDouble (identifier, &doubleValue) && sameAsFloat (doubleValue, current.doubleValue);
-                        break;
-                    case ProbedValue::Kind::stringValue:
-                        matches = mChunkParser.FindString (identifier, &text) && text == current.stringValue;
-                        break;
-                    case ProbedValue::Kind::none:
-                        break;
-                }
+                    const auto* identifier = parameter.Identifier();
+                    const ProbedValue current (parameter);
+                    double doubleValue = 0;
+                    int32_t int32Value = 0;
+                    AAX_CString text;
 
-                if (! matches)
-                    return AAX_Result (AAX_SUCCESS);
-            }
+                    switch (current.kind)
+                    {
+                        case ProbedValue::Kind::floatValue:
+                            allMatch = mChunkParser.FindDouble (identifier, &doubleValue) && sameAsFloat (doubleValue, current.floatValue);
+                            break;
+                        case ProbedValue::Kind::int32Value:
+                            allMatch = mChunkParser.FindInt32 (identifier, &int32Value) && int32Value == current.int32Value;
+                            break;
+                        case ProbedValue::Kind::boolValue:
+                            allMatch = mChunkParser.FindInt32 (identifier, &int32Value) && (int32Value != 0) == current.boolValue;
+                            break;
+                        case ProbedValue::Kind::doubleValue:
+                            allMatch = mChunkParser.FindDouble (identifier, &doubleValue) && sameAsFloat (doubleValue, current.doubleValue);
+                            break;
+                        case ProbedValue::Kind::stringValue:
+                            allMatch = mChunkParser.FindString (identifier, &text) && text == current.stringValue;
+                            break;
+                        case ProbedValue::Kind::none:
+                            break;
+                    }
 
-            *isEqual = true;
+                    return allMatch;
+                });
+
+            *isEqual = allMatch;
             return AAX_Result (AAX_SUCCESS);
         });
 }
@@ -830,49 +799,56 @@ void AAX_CEffectParameters::FilterParameterIDOnSave (AAX_CParamID parameterID)
         mFilteredParameterIDs.insert (parameterID);
 }
 
+AAX_Result AAX_CEffectParameters::CountParameters (const char* caller, int32_t& count) const
+{
+    const auto result = GetNumberOfParameters (&count);
+
+    if (result != AAX_SUCCESS)
+        AAX_CHostServices::Trace (AAX_eTracePriorityHost_Critical,
+                                  "AAX_CEffectParameters::%s - error getting the number of parameters",
+                                  caller);
+
+    return result;
+}
+
 void AAX_CEffectParameters::BuildChunkData() const
 {
     mChunkParser.Clear();
-
     int32_t count = 0;
 
-    if (GetNumberOfParameters (&count) != AAX_SUCCESS)
-    {
-        AAX_CHostServices::Trace (AAX_eTracePriorityHost_Critical,
-                                  "AAX_CEffectParameters::BuildChunkData - error getting the number of parameters");
+    if (CountParameters ("BuildChunkData", count) != AAX_SUCCESS)
         return;
-    }
 
-    for (int32_t index = 0; index < count; ++index)
-    {
-        const auto* parameter = mParameterManager.GetParameter (index);
-        AAX_ASSERT (NULL != parameter);
+    visitChunkedParameters (mParameterManager,
+                            mFilteredParameterIDs,
+                            count,
+                            true,
+                            [this] (const AAX_IParameter& parameter)
+                            {
+                                const auto* identifier = parameter.Identifier();
+                                const ProbedValue value (parameter);
 
-        if (parameter == nullptr || mFilteredParameterIDs.count (std::string_view (parameter->Identifier())) != 0)
-            continue;
+                                switch (value.kind)
+                                {
+                                    case ProbedValue::Kind::floatValue:
+                                        mChunkParser.AddDouble (identifier, value.floatValue);
+                                        break;
+                                    case ProbedValue::Kind::int32Value:
+                                        mChunkParser.AddInt32 (identifier, value.int32Value);
+                                        break;
+                                    case ProbedValue::Kind::boolValue:
+                                        mChunkParser.AddInt32 (identifier, value.boolValue ? 1 : 0);
+                                        break;
+                                    case ProbedValue::Kind::doubleValue:
+                                        mChunkParser.AddDouble (identifier, value.doubleValue);
+                                        break;
+                                    case ProbedValue::Kind::stringValue:
+                                        mChunkParser.AddString (identifier, value.stringValue);
+                                        break;
+                                    case ProbedValue::Kind::none:
+                                        break;
+                                }
 
-        const auto* identifier = parameter->Identifier();
-        const ProbedValue value (*parameter);
-
-        switch (value.kind)
-        {
-            case ProbedValue::Kind::floatValue:
-                mChunkParser.AddDouble (identifier, value.floatValue);
-                break;
-            case ProbedValue::Kind::int32Value:
-                mChunkParser.AddInt32 (identifier, value.int32Value);
-                break;
-            case ProbedValue::Kind::boolValue:
-                mChunkParser.AddInt32 (identifier, value.boolValue ? 1 : 0);
-                break;
-            case ProbedValue::Kind::doubleValue:
-                mChunkParser.AddDouble (identifier, value.doubleValue);
-                break;
-            case ProbedValue::Kind::stringValue:
-                mChunkParser.AddString (identifier, value.stringValue);
-                break;
-            case ProbedValue::Kind::none:
-                break;
-        }
-    }
+                                return true;
+                            });
 }

@@ -12,13 +12,7 @@ AAX_CHostProcessor::~AAX_CHostProcessor() = default;
 
 ACFRESULT AAX_CHostProcessor::InternalQueryInterface (const acfIID& iid, void** ppOut)
 {
-    if (ppOut == nullptr)
-        return ACF_E_INVALIDARG;
-
-    if (ACFAnswerInterface<AAX_IHostProcessor> (this, iid, { IID_IAAXHostProcessorV1, IID_IAAXHostProcessorV2 }, ppOut))
-        return ACF_OK;
-
-    return CACFUnknown::InternalQueryInterface (iid, ppOut);
+    return QueryComponentInterface<AAX_IHostProcessor> (this, iid, { IID_IAAXHostProcessorV1, IID_IAAXHostProcessorV2 }, ppOut);
 }
 
 AAX_Result AAX_CHostProcessor::Initialize (IACFUnknown* controller)

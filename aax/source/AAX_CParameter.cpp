@@ -34,39 +34,43 @@ AAX_CParameterValue<T>* AAX_CParameterValue<T>::Clone() const
 }
 
 template <typename T>
+template <typename Wanted>
+bool AAX_CParameterValue<T>::getAs (Wanted* result) const
+{
+    if constexpr (std::is_same_v<T, Wanted>)
+    {
+        if (result != nullptr)
+        {
+            *result = value;
+            return true;
+        }
+    }
+
+    return false;
+}
+
+template <typename T>
 bool AAX_CParameterValue<T>::GetValueAsBool (bool* result) const
 {
-    if constexpr (std::is_same_v<T, bool>)
-        return result != nullptr && (*result = value, true);
-    else
-        return false;
+    return getAs (result);
 }
 
 template <typename T>
 bool AAX_CParameterValue<T>::GetValueAsInt32 (int32_t* result) const
 {
-    if constexpr (std::is_same_v<T, int32_t>)
-        return result != nullptr && (*result = value, true);
-    else
-        return false;
+    return getAs (result);
 }
 
 template <typename T>
 bool AAX_CParameterValue<T>::GetValueAsFloat (float* result) const
 {
-    if constexpr (std::is_same_v<T, float>)
-        return result != nullptr && (*result = value, true);
-    else
-        return false;
+    return getAs (result);
 }
 
 template <typename T>
 bool AAX_CParameterValue<T>::GetValueAsDouble (double* result) const
 {
-    if constexpr (std::is_same_v<T, double>)
-        return result != nullptr && (*result = value, true);
-    else
-        return false;
+    return getAs (result);
 }
 
 template <typename T>

@@ -24,11 +24,5 @@ ACFRESULT CACFClassFactory::CreateInstance (IACFUnknown* hostUnknown, IACFUnknow
 
 ACFRESULT CACFClassFactory::InternalQueryInterface (const acfIID& iid, void** ppOut)
 {
-    if (ppOut == nullptr)
-        return ACF_E_INVALIDARG;
-
-    if (ACFAnswerInterface<IACFClassFactory> (this, iid, { IID_IACFClassFactory }, ppOut))
-        return ACF_OK;
-
-    return CACFUnknown::InternalQueryInterface (iid, ppOut);
+    return QueryComponentInterface<IACFClassFactory> (this, iid, { IID_IACFClassFactory }, ppOut);
 }
