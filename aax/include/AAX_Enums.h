@@ -179,7 +179,7 @@ enum AAX_EParameterOrientationBits : int32_t
 /** Where a new normalised value that the host delivers comes from. */
 enum AAX_EUpdateSource : int32_t
 {
-    AAX_eUpdateSource_Unspecified = 0,
+    AAX_eUpdateSource_Unknown = 0,
     AAX_eUpdateSource_Parameter = 1,
     AAX_eUpdateSource_Chunk = 2,
     AAX_eUpdateSource_Delay = 3

@@ -510,7 +510,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative (AAX_CParamI
     if (const auto result = GetParameterNormalizedValue (parameterID, &current); result != AAX_SUCCESS)
         return result;
 
-    return UpdateParameterNormalizedValue (parameterID, std::clamp (current + delta, 0.0, 1.0), AAX_eUpdateSource_Unspecified);
+    return UpdateParameterNormalizedValue (parameterID, std::clamp (current + delta, 0.0, 1.0), AAX_eUpdateSource_Unknown);
 }
 
 AAX_Result AAX_CEffectParameters::GenerateCoefficients()

@@ -104,23 +104,23 @@ TEST (ControlsChunk, RoundTripRestoresTheValuesAndComparesEqual)
 {
     InitialisedEffect instance;
     auto& host = *instance.host;
-    host.UpdateParameterNormalizedValue ("Gain", 0.125, AAX_eUpdateSource_Unspecified);
-    host.UpdateParameterNormalizedValue ("Drive", 0.875, AAX_eUpdateSource_Unspecified);
-    host.UpdateParameterNormalizedValue (cDefaultMasterBypassID, 1.0, AAX_eUpdateSource_Unspecified);
+    host.UpdateParameterNormalizedValue ("Gain", 0.125, AAX_eUpdateSource_Unknown);
+    host.UpdateParameterNormalizedValue ("Drive", 0.875, AAX_eUpdateSource_Unknown);
+    host.UpdateParameterNormalizedValue (cDefaultMasterBypassID, 1.0, AAX_eUpdateSource_Unknown);
 
     ChunkRecord saved (controlsChunkOf (host));
     AAX_CBoolean equal = false;
     EXPECT_EQ (host.CompareActiveChunk (saved.get(), &equal), AAX_SUCCESS);
     EXPECT_TRUE (equal);
 
-    host.UpdateParameterNormalizedValue ("Drive", 0.5, AAX_eUpdateSource_Unspecified);
+    host.UpdateParameterNormalizedValue ("Drive", 0.5, AAX_eUpdateSource_Unknown);
     EXPECT_EQ (host.CompareActiveChunk (saved.get(), &equal), AAX_SUCCESS);
     EXPECT_FALSE (equal);
 
     // Restoring goes through the host's automation, which answers with updates.
     instance.controller.onSetValueRequest = [&host] (AAX_CParamID id, double value)
     { host.UpdateParameterNormalizedValue (id, value, AAX_eUpdateSource_Chunk); };
-    host.UpdateParameterNormalizedValue (cDefaultMasterBypassID, 0.0, AAX_eUpdateSource_Unspecified);
+    host.UpdateParameterNormalizedValue (cDefaultMasterBypassID, 0.0, AAX_eUpdateSource_Unknown);
     EXPECT_EQ (host.SetChunk (cControlsChunkID, saved.get()), AAX_SUCCESS);
 
     EXPECT_FLOAT_EQ (instance.value ("Gain"), 0.125f);
@@ -283,7 +283,7 @@ TEST (ChunkParser, ShortDamagedAndRandomChunksChangeOnlyWhatTheyHoldWhole)
     {
         EXPECT_EQ (host.SetChunk (cControlsChunkID, ChunkRecord (crafted[i]).get()), AAX_SUCCESS) << i;
         EXPECT_FLOAT_EQ (instance.value ("Gain"), gainAfter[i]) << i;
-        host.UpdateParameterNormalizedValue ("Gain", 0.5, AAX_eUpdateSource_Unspecified);
+        host.UpdateParameterNormalizedValue ("Gain", 0.5, AAX_eUpdateSource_Unknown);
     }
 
     // A record whose size field claims less than nothing.

@@ -107,7 +107,7 @@ TEST (EffectParameters, ParameterQueriesAnswerKnownAndUnknownIdentifiers)
         { "TouchParameter", [&] (const char* id) { return host.TouchParameter (id); } },
         { "ReleaseParameter", [&] (const char* id) { return host.ReleaseParameter (id); } },
         { "UpdateParameterNormalizedValue",
-          [&] (const char* id) { return host.UpdateParameterNormalizedValue (id, 0.5, AAX_eUpdateSource_Unspecified); } },
+          [&] (const char* id) { return host.UpdateParameterNormalizedValue (id, 0.5, AAX_eUpdateSource_Unknown); } },
         { "UpdateParameterNormalizedRelative", [&] (const char* id) { return host.UpdateParameterNormalizedRelative (id, 0.1); } },
     };
 
@@ -238,7 +238,7 @@ TEST (EffectParameters, RelativeChangesStayWithin0And1)
 
     for (const auto& c : cases)
     {
-        host.UpdateParameterNormalizedValue ("Gain", c.start, AAX_eUpdateSource_Unspecified);
+        host.UpdateParameterNormalizedValue ("Gain", c.start, AAX_eUpdateSource_Unknown);
         const auto result =
             c.viaUpdate ? host.UpdateParameterNormalizedRelative ("Gain", c.delta) : host.SetParameterNormalizedRelative ("Gain", c.delta);
         EXPECT_EQ (result, c.result);
@@ -283,11 +283,11 @@ TEST (EffectParameters, TheBypassPacketIsPostedWhenDirtyAndOnlyThen)
     EXPECT_EQ (floatOf (packets[0].payload), 0.0f);
 
     EXPECT_EQ (host.GenerateCoefficients(), AAX_SUCCESS);
-    EXPECT_EQ (host.UpdateParameterNormalizedValue ("Gain", 0.9, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+    EXPECT_EQ (host.UpdateParameterNormalizedValue ("Gain", 0.9, AAX_eUpdateSource_Unknown), AAX_SUCCESS);
     EXPECT_EQ (host.GenerateCoefficients(), AAX_SUCCESS);
     EXPECT_EQ (packets.size(), 1u);
 
-    EXPECT_EQ (host.UpdateParameterNormalizedValue (cDefaultMasterBypassID, 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+    EXPECT_EQ (host.UpdateParameterNormalizedValue (cDefaultMasterBypassID, 1.0, AAX_eUpdateSource_Unknown), AAX_SUCCESS);
     EXPECT_EQ (host.GenerateCoefficients(), hostResult (12));
     ASSERT_EQ (packets.size(), 2u);
     EXPECT_EQ (floatOf (packets[1].payload), 1.0f);
