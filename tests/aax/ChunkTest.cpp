@@ -40,8 +40,8 @@ void appendDouble (Bytes& bytes, const std::string& name, double value)
 
 Bytes marker() { return { 1, 1, 1, 1 }; }
 
-const std::vector<ParameterSpec> gainAndBypass { { "Gain", "Gain", 0.5f },
-                                                 { cDefaultMasterBypassID, "Master Bypass", 0.0f, 2, AAX_eParameterType_Discrete } };
+const std::vector<ParameterDefinition> gainAndBypass { { "Gain", "Gain", 0.5f },
+                                                       { cDefaultMasterBypassID, "Master Bypass", 0.0f, 2, AAX_eParameterType_Discrete } };
 
 //==============================================================================
 TEST (ControlsChunk, HoldsEveryParameterButTheBypassInTheChunkFormat)

@@ -16,7 +16,7 @@
 */
 namespace aaxtest
 {
-struct ParameterSpec
+struct ParameterDefinition
 {
     std::string id;
     std::string name;
@@ -28,7 +28,7 @@ struct ParameterSpec
 /** The bypass field of the wrapper's algorithm context. */
 constexpr AAX_CFieldIndex bypassField = 3;
 
-inline std::vector<ParameterSpec> defaultParameters()
+inline std::vector<ParameterDefinition> defaultParameters()
 {
     return { { "Gain", "Gain", 0.5f },
              { "Drive", "Drive\nDrv\nD", 0.25f },
@@ -38,34 +38,36 @@ inline std::vector<ParameterSpec> defaultParameters()
 class TestEffect : public AAX_CEffectParameters
 {
 public:
-    explicit TestEffect (std::vector<ParameterSpec> specsToAdd = defaultParameters()) : specs (std::move (specsToAdd)) {}
+    explicit TestEffect (std::vector<ParameterDefinition> parametersToAdd = defaultParameters()) : definitions (std::move (parametersToAdd))
+    {
+    }
     ~TestEffect() override { ++destroyed; }
 
     AAX_Result EffectInit() override
     {
-        for (const auto& spec : specs)
+        for (const auto& definition : definitions)
         {
-            auto* parameter = new AAX_CParameter<float> (spec.id.c_str(),
-                                                         AAX_CString (spec.name.c_str()),
-                                                         spec.defaultValue,
+            auto* parameter = new AAX_CParameter<float> (definition.id.c_str(),
+                                                         AAX_CString (definition.name.c_str()),
+                                                         definition.defaultValue,
                                                          AAX_CLinearTaperDelegate<float, 0>(),
                                                          AAX_CNumberDisplayDelegate<float, 3>(),
                                                          true);
-            parameter->SetNumberOfSteps (spec.steps);
-            parameter->SetType (spec.type);
+            parameter->SetNumberOfSteps (definition.steps);
+            parameter->SetType (definition.type);
             mParameterManager.AddParameter (parameter);
 
-            if (spec.id == cDefaultMasterBypassID)
-                mPacketDispatcher.RegisterPacket (spec.id.c_str(), bypassField);
+            if (definition.id == cDefaultMasterBypassID)
+                mPacketDispatcher.RegisterPacket (definition.id.c_str(), bypassField);
         }
 
         return effectInitResult;
     }
 
     /** The host's hold on a new instance: one reference, given back when it goes. */
-    static ACFPtr<AAX_IACFEffectParameters_V4> create (std::vector<ParameterSpec> specsToAdd = defaultParameters())
+    static ACFPtr<AAX_IACFEffectParameters_V4> create (std::vector<ParameterDefinition> parametersToAdd = defaultParameters())
     {
-        auto* effect = new TestEffect (std::move (specsToAdd));
+        auto* effect = new TestEffect (std::move (parametersToAdd));
         return ACFPtr<AAX_IACFEffectParameters_V4>::query (effect->GetOuterIUnknown(), IID_IAAXEffectParametersV4);
     }
 
@@ -83,7 +85,7 @@ public:
     using AAX_CEffectParameters::mPacketDispatcher;
     using AAX_CEffectParameters::mParameterManager;
 
-    std::vector<ParameterSpec> specs;
+    std::vector<ParameterDefinition> definitions;
     AAX_Result effectInitResult = AAX_SUCCESS;
     static inline int destroyed = 0;
 };
@@ -91,7 +93,8 @@ public:
 /** An instance initialised with a mock controller that offers automation. */
 struct InitialisedEffect
 {
-    explicit InitialisedEffect (std::vector<ParameterSpec> specs = defaultParameters()) : host (TestEffect::create (std::move (specs)))
+    explicit InitialisedEffect (std::vector<ParameterDefinition> definitions = defaultParameters()) :
+        host (TestEffect::create (std::move (definitions)))
     {
         initResult = host->Initialize (controller.unknown());
     }
