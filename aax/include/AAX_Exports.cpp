@@ -32,7 +32,7 @@ AAX_ENTRY_POINT ACFRESULT ACFRegisterPlugin (IACFUnknown* hostUnknown, IACFPlugi
 }
 
 /** The plug-in registers no separate components. */
-AAX_ENTRY_POINT ACFRESULT ACFRegisterComponent (IACFUnknown* hostUnknown, uint32_t index, IACFComponentDefinition** componentDefinition)
+AAX_ENTRY_POINT ACFRESULT ACFRegisterComponent (IACFUnknown*, uint32_t, IACFComponentDefinition** componentDefinition)
 {
     if (componentDefinition == nullptr)
         return ACF_E_INVALIDARG;
@@ -42,7 +42,7 @@ AAX_ENTRY_POINT ACFRESULT ACFRegisterComponent (IACFUnknown* hostUnknown, uint32
 }
 
 /** The objects are made by the creator functions the description registers, never by a factory. */
-AAX_ENTRY_POINT ACFRESULT ACFGetClassFactory (IACFUnknown* hostUnknown, const acfCLSID& classID, const acfIID& iid, void** factory)
+AAX_ENTRY_POINT ACFRESULT ACFGetClassFactory (IACFUnknown*, const acfCLSID&, const acfIID&, void** factory)
 {
     if (factory != nullptr)
         *factory = nullptr;
@@ -51,7 +51,7 @@ AAX_ENTRY_POINT ACFRESULT ACFGetClassFactory (IACFUnknown* hostUnknown, const ac
 }
 
 /** The number of objects alive; the module may be unloaded at 0. */
-AAX_ENTRY_POINT ACFRESULT ACFCanUnloadNow (IACFUnknown* hostUnknown) { return CACFUnknown::GetActiveObjectCount(); }
+AAX_ENTRY_POINT ACFRESULT ACFCanUnloadNow (IACFUnknown*) { return CACFUnknown::GetActiveObjectCount(); }
 
 AAX_ENTRY_POINT ACFRESULT ACFStartup (IACFUnknown* hostUnknown)
 {

@@ -31,9 +31,11 @@ public:
     */
     IACFUnknown* GetOuterIUnknown() const noexcept { return outerUnknown; }
 
-    /** Called before the last Release deletes the object. */
+    /** A hook for work after construction; answers ACF_OK. */
     virtual ACFRESULT FinalConstruct();
+    /** Called by the last Release, before DeleteThis. */
     virtual void FinalRelease();
+    /** Deletes the object through its virtual destructor. */
     virtual void DeleteThis();
 
     /** Answers IID_IACFUnknown with the object's own unknown; a derived class answers its

@@ -67,8 +67,6 @@ std::optional<float> narrowToFloat (double value)
     return static_cast<float> (value);
 }
 
-bool isFinite (double value) { return std::isfinite (value); }
-
 /** Runs an operation on the parameter the host names; an unknown one gives
     AAX_ERROR_INVALID_PARAMETER_ID.
 */
@@ -114,7 +112,7 @@ AAX_Result textOut (AAX_IString* output, MakeText&& makeText)
 template <typename Apply>
 AAX_Result ifFinite (double value, Apply&& apply)
 {
-    if (! isFinite (value))
+    if (! std::isfinite (value))
         return AAX_ERROR_INVALID_ARGUMENT;
 
     apply();
@@ -444,7 +442,7 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID para
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID parameterID, double delta)
 {
-    if (! isFinite (delta))
+    if (! std::isfinite (delta))
         return AAX_ERROR_INVALID_ARGUMENT;
 
     double current = 0;
@@ -486,7 +484,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID p
     if (parameter == nullptr)
         return unknownParameter;
 
-    if (! isFinite (value))
+    if (! std::isfinite (value))
         return AAX_ERROR_INVALID_ARGUMENT;
 
     const auto newValue = std::clamp (value, 0.0, 1.0);
@@ -502,7 +500,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID p
 
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative (AAX_CParamID parameterID, double delta)
 {
-    if (! isFinite (delta))
+    if (! std::isfinite (delta))
         return AAX_ERROR_INVALID_ARGUMENT;
 
     double current = 0;
@@ -642,7 +640,7 @@ AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID chunkID, const AAX_SPlug
                                                     parameter.SetValueWithBool (int32Value != 0);
                                                 break;
                                             case ProbedValue::Kind::doubleValue:
-                                                if (mChunkParser.FindDouble (identifier, &doubleValue) && isFinite (doubleValue))
+                                                if (mChunkParser.FindDouble (identifier, &doubleValue) && std::isfinite (doubleValue))
                                                     parameter.SetValueWithDouble (doubleValue);
                                                 break;
                                             case ProbedValue::Kind::stringValue:
