@@ -42,3 +42,11 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
     -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF -DZEL_BUILD_TESTS=ON "${launcher[@]}"
 cmake --build build-fuzz -j "$jobs" --target zel_state_fuzzer zel_preset_fuzzer
 ctest --test-dir build-fuzz -L fuzz -j "$jobs" --output-on-failure
+
+echo "== thread sanitizer: the AAX chunk parser and packet locks"
+cmake --build build-tsan -j "$jobs" --target zel_aax_tests
+TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/aax/zel_aax_tests --gtest_filter='ControlsChunk.TwoThreads*:EffectParameters.TheDispatcherMutex*:HostServices.*'
+
+echo "== AAX chunk reader fuzzer, a fixed number of runs"
+cmake --build build-fuzz -j "$jobs" --target zel_aax_chunk_fuzzer
+build-fuzz/tests/aax/zel_aax_chunk_fuzzer -seed=1 -runs=200000 -timeout=5 -max_len=4096 -rss_limit_mb=2048 -print_final_stats=1

@@ -48,6 +48,26 @@ private:
     AAX_Result result;
 };
 } // namespace Exception
+
+/** Runs an operation that the host called, so that no exception reaches the host: a result error
+    gives its code, anything else AAX_ERROR_UNKNOWN_EXCEPTION.
+*/
+template <typename Operation>
+AAX_Result CatchAll (Operation&& operation) noexcept
+{
+    try
+    {
+        return operation();
+    }
+    catch (const Exception::ResultError& error)
+    {
+        return error.Result();
+    }
+    catch (...)
+    {
+        return AAX_ERROR_UNKNOWN_EXCEPTION;
+    }
+}
 } // namespace AAX
 
 /** Holds a result and throws AAX::Exception::ResultError, after tracing it, whenever a result

@@ -2,6 +2,9 @@
 
 #include "acfUID.h"
 
+/** A feature that the plug-in asks the host about. */
+using AAX_Feature_UID = acfUID;
+
 /* Identifiers of the host objects and plug-in components, each in the text form it is published
    in. Every version of a host interface has its own identifier; a host may answer some and not
    others.

@@ -34,6 +34,9 @@ public:
     AAX_Result ClearNameVariationsForParameter (const char* parameterID) override;
     AAX_Result SetParameterNameVariation (const char* parameterID, const AAX_IString& nameVariation, int32_t length) override;
 
+    /** Whether the host object is a page table at all. */
+    bool IsSupported() const noexcept { return static_cast<bool> (v1); }
+
     AAX_VPageTable (const AAX_VPageTable&) = delete;
     AAX_VPageTable& operator= (const AAX_VPageTable&) = delete;
 

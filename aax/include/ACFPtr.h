@@ -50,6 +50,29 @@ public:
         return result;
     }
 
+    /** As query, for an interface the host must hand out whenever it says it has one: a success
+        that yields nothing throws the 32-bit integer ACF_E_POINTER.
+    */
+    static ACFPtr queryRequired (IACFUnknown* unknown, const acfIID& iid)
+    {
+        ACFPtr result;
+
+        if (unknown != nullptr)
+        {
+            void* out = nullptr;
+
+            if (unknown->QueryInterface (iid, &out) == ACF_OK)
+            {
+                if (out == nullptr)
+                    throw ACF_E_POINTER;
+
+                result.object = static_cast<Interface*> (out);
+            }
+        }
+
+        return result;
+    }
+
     /** Creates a host object through the host's factory and answers one of its interfaces. A
         failed creation gives back whatever it may have handed out and gives an empty pointer.
     */
@@ -89,6 +112,7 @@ public:
 
     Interface* get() const noexcept { return object; }
     Interface* operator->() const noexcept { return object; }
+    Interface& operator*() const noexcept { return *object; }
     explicit operator bool() const noexcept { return object != nullptr; }
 
     void reset() noexcept

@@ -34,3 +34,28 @@ public:
 protected:
     ~IACFComponentFactory() = default;
 };
+
+/** Makes the objects of one class; the module's entry points hand these out on request. */
+class IACFClassFactory : public IACFUnknown
+{
+public:
+    /** Slot 3. outer is the aggregating object, or null; *ppOut receives one reference on success. */
+    virtual ACFRESULT CreateInstance (IACFUnknown* hostUnknown, IACFUnknown* outer, const acfIID& iid, void** ppOut) = 0;
+
+protected:
+    ~IACFClassFactory() = default;
+};
+
+/** The host's record of a registered plug-in, handed back from registration. */
+class IACFPluginDefinition : public IACFUnknown
+{
+protected:
+    ~IACFPluginDefinition() = default;
+};
+
+/** The host's record of a separately registered component. */
+class IACFComponentDefinition : public IACFUnknown
+{
+protected:
+    ~IACFComponentDefinition() = default;
+};

@@ -5,18 +5,10 @@
 
 AAX_VHostServices::AAX_VHostServices (IACFUnknown* hostUnknown)
 {
-    if (hostUnknown == nullptr)
+    const auto factory = ACFPtr<IACFComponentFactory>::queryRequired (hostUnknown, IID_IACFComponentFactory);
+
+    if (! factory)
         return;
-
-    void* out = nullptr;
-
-    if (hostUnknown->QueryInterface (IID_IACFComponentFactory, &out) != ACF_OK)
-        return;
-
-    if (out == nullptr)
-        throw ACF_E_POINTER;
-
-    const auto factory = ACFPtr<IACFComponentFactory>::adopt (static_cast<IACFComponentFactory*> (out));
 
     v1 = ACFPtr<AAX_IACFHostServices>::create (factory.get(), CLSID_AAXHostServices, IID_IAAXHostServicesV1);
     v2 = ACFPtr<AAX_IACFHostServices_V2>::create (factory.get(), CLSID_AAXHostServices, IID_IAAXHostServicesV2);

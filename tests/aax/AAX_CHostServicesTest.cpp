@@ -14,17 +14,6 @@ using namespace aaxmock;
 
 namespace
 {
-/** Starts the module's services on a mock host and stops them again before the mock goes. */
-class ScopedStart
-{
-public:
-    explicit ScopedStart (MockHostServices& host) { AAX_CHostServices::Set (host.unknown()); }
-    ~ScopedStart() { AAX_CHostServices::Set (nullptr); }
-
-    ScopedStart (const ScopedStart&) = delete;
-    ScopedStart& operator= (const ScopedStart&) = delete;
-};
-
 class HostServices : public testing::Test
 {
 protected:
@@ -41,7 +30,7 @@ TEST_F (HostServices, TracesAndAssertsWithoutServicesSucceedSilently)
 TEST_F (HostServices, TraceFormatsAndSendsWithItsPriority)
 {
     MockHostServices host ({ 1, 2, 3 });
-    const ScopedStart started (host);
+    const ScopedHostServices started (host);
 
     EXPECT_EQ (AAX_CHostServices::Trace (AAX_eTracePriorityHost_Critical, "%s - error %d", "ZEL", -20004), hostResult (3));
 
@@ -53,7 +42,7 @@ TEST_F (HostServices, TraceFormatsAndSendsWithItsPriority)
 TEST_F (HostServices, LongTraceIsCutTo511Bytes)
 {
     MockHostServices host ({ 1 });
-    const ScopedStart started (host);
+    const ScopedHostServices started (host);
     const std::string longText (2000, 'x');
 
     EXPECT_EQ (AAX_CHostServices::Trace (AAX_eTracePriorityHost_Normal, "%s", longText.c_str()), hostResult (3));
@@ -65,7 +54,7 @@ TEST_F (HostServices, LongTraceIsCutTo511Bytes)
 TEST_F (HostServices, TraceWithoutAFormatIsAFormattingFailure)
 {
     MockHostServices host ({ 1 });
-    const ScopedStart started (host);
+    const ScopedHostServices started (host);
 
     EXPECT_EQ (AAX_CHostServices::Trace (AAX_eTracePriorityHost_Normal, nullptr), -20051);
     EXPECT_TRUE (host.traces.empty());
@@ -74,7 +63,7 @@ TEST_F (HostServices, TraceWithoutAFormatIsAFormattingFailure)
 TEST_F (HostServices, AssertReachesVersion3WithItsSite)
 {
     MockHostServices host ({ 1, 2, 3 });
-    const ScopedStart started (host);
+    const ScopedHostServices started (host);
 
     const auto line = __LINE__ + 1;
     AAX_ASSERT (1 + 1 == 3);
@@ -90,7 +79,7 @@ TEST_F (HostServices, AssertReachesVersion3WithItsSite)
 TEST_F (HostServices, MissingVersionsAnswerTheirDefaults)
 {
     MockHostServices host ({ 2 });
-    const ScopedStart started (host);
+    const ScopedHostServices started (host);
 
     EXPECT_EQ (AAX_CHostServices::Trace (AAX_eTracePriorityHost_Normal, "x"), AAX_ERROR_NULL_OBJECT);
     EXPECT_EQ (AAX_CHostServices::HandleAssertFailure ("file", 1, "0"), AAX_ERROR_NULL_OBJECT);
@@ -127,7 +116,7 @@ TEST_F (HostServices, StartedOnceStoppedByNullAndEveryReferenceGivenBack)
 TEST_F (HostServices, HostWithoutAFactoryGivesServicesThatAnswerDefaults)
 {
     MockHostServices host ({ 1, 2, 3 }, MockHostServices::Factory::refused);
-    const ScopedStart started (host);
+    const ScopedHostServices started (host);
 
     EXPECT_EQ (AAX_CHostServices::Trace (AAX_eTracePriorityHost_Normal, "x"), AAX_ERROR_NULL_OBJECT);
     EXPECT_EQ (host.references, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <AAX_CHostServices.h>
 #include <AAX_Errors.h>
 #include <AAX_IACFAutomationDelegate.h>
 #include <AAX_IACFController.h>
@@ -55,7 +56,7 @@ public:
             }
         }
 
-        return ACF_E_NOINTERFACE;
+        return otherInterfaces ? otherInterfaces (iid, out) : ACF_E_NOINTERFACE;
     }
 
     uint32_t addRef() { return uint32_t (++references); }
@@ -67,9 +68,20 @@ public:
         return hostResult (slot);
     }
 
+    /** Records a call of an object that answers as a working host does. */
+    AAX_Result note (const char* interfaceName, int slot)
+    {
+        calls.push_back ({ interfaceName, slot });
+        return noteResult;
+    }
+
     /** References handed out and not yet given back. */
     int references = 0;
     std::vector<HostCall> calls;
+    /** What note() answers. */
+    AAX_Result noteResult = AAX_SUCCESS;
+    /** Asked for identifiers that no offer matches; the answer carries its own reference. */
+    std::function<ACFRESULT (const acfIID&, void**)> otherInterfaces;
 
 private:
     struct Offer
@@ -142,6 +154,14 @@ public:
 
     explicit MockController (const std::set<int>& versions) : pageTable ({ 1, 2 })
     {
+        // The instance's data model, which a host hands out from the controller's object.
+        object.otherInterfaces = [this] (const acfIID& iid, void** out)
+        {
+            const bool isEffectParameters = iid == IID_IAAXEffectParametersV1 || iid == IID_IAAXEffectParametersV2 ||
+                                            iid == IID_IAAXEffectParametersV3 || iid == IID_IAAXEffectParametersV4;
+            return isEffectParameters && effectParameters != nullptr ? effectParameters->QueryInterface (iid, out) : ACF_E_NOINTERFACE;
+        };
+
         auto* line = static_cast<AAX_IACFController_V5*> (this);
         auto* tables = static_cast<AAX_IACFController_V7*> (this);
 
@@ -179,7 +199,12 @@ public:
     AAX_Result GetTODLocation (AAX_CTimeOfDay*) override { return object.record ("controller", 9); }
     AAX_Result SetSignalLatency (int32_t) override { return object.record ("controller", 10); }
     AAX_Result SetCycleCount (AAX_EProperty*, AAX_CPropertyValue*, int32_t) override { return object.record ("controller", 11); }
-    AAX_Result PostPacket (AAX_CFieldIndex, const void*, uint32_t) override { return object.record ("controller", 12); }
+    AAX_Result PostPacket (AAX_CFieldIndex field, const void* payload, uint32_t size) override
+    {
+        const auto* bytes = static_cast<const uint8_t*> (payload);
+        packets.push_back ({ field, std::vector<uint8_t> (bytes, bytes + size) });
+        return object.record ("controller", 12);
+    }
     AAX_Result GetCurrentMeterValue (AAX_CTypeID, float*) override { return object.record ("controller", 13); }
     AAX_Result GetMeterPeakValue (AAX_CTypeID, float*) override { return object.record ("controller", 14); }
     AAX_Result ClearMeterPeakValue (AAX_CTypeID) override { return object.record ("controller", 15); }
@@ -247,13 +272,23 @@ public:
     }
 
     // Automation delegate
-    AAX_Result RegisterParameter (AAX_CParamID) override { return object.record ("automation", 3); }
-    AAX_Result UnregisterParameter (AAX_CParamID) override { return object.record ("automation", 4); }
-    AAX_Result PostSetValueRequest (AAX_CParamID, double) override { return object.record ("automation", 5); }
-    AAX_Result PostCurrentValue (AAX_CParamID, double) override { return object.record ("automation", 6); }
-    AAX_Result PostTouchRequest (AAX_CParamID) override { return object.record ("automation", 7); }
-    AAX_Result PostReleaseRequest (AAX_CParamID) override { return object.record ("automation", 8); }
-    AAX_Result GetTouchState (AAX_CParamID, AAX_CBoolean*) override { return object.record ("automation", 9); }
+    AAX_Result RegisterParameter (AAX_CParamID id) override { return automate (3, id); }
+    AAX_Result UnregisterParameter (AAX_CParamID id) override { return automate (4, id); }
+
+    AAX_Result PostSetValueRequest (AAX_CParamID id, double value) override
+    {
+        const auto result = automate (5, id, value);
+
+        if (onSetValueRequest)
+            onSetValueRequest (id, value);
+
+        return result;
+    }
+
+    AAX_Result PostCurrentValue (AAX_CParamID id, double value) override { return automate (6, id, value); }
+    AAX_Result PostTouchRequest (AAX_CParamID id) override { return automate (7, id); }
+    AAX_Result PostReleaseRequest (AAX_CParamID id) override { return automate (8, id); }
+    AAX_Result GetTouchState (AAX_CParamID id, AAX_CBoolean*) override { return automate (9, id); }
 
     MockObject object;
     MockPageTable pageTable;
@@ -266,7 +301,41 @@ public:
     AAX_Result copyResult = AAX_SUCCESS;
     bool failCreation = false;
 
+    /** Automation calls by slot (3 register, 4 unregister, 5 set request, 6 current value,
+        7 touch, 8 release) with the parameter and the value where one is passed.
+    */
+    struct AutomationCall
+    {
+        int slot;
+        std::string parameterID;
+        double value;
+
+        bool operator== (const AutomationCall& other) const
+        {
+            return slot == other.slot && parameterID == other.parameterID && value == other.value;
+        }
+    };
+
+    struct PostedPacket
+    {
+        AAX_CFieldIndex field;
+        std::vector<uint8_t> payload;
+    };
+
+    std::vector<AutomationCall> automationCalls;
+    std::vector<PostedPacket> packets;
+    /** Called after a set request is recorded, as a host answers it. */
+    std::function<void (AAX_CParamID, double)> onSetValueRequest;
+    /** Answered for the data-model identifiers, as a host does for a view of the instance. */
+    IACFUnknown* effectParameters = nullptr;
+
 private:
+    AAX_Result automate (int slot, AAX_CParamID id, double value = 0)
+    {
+        automationCalls.push_back ({ slot, id != nullptr ? id : "", value });
+        return object.record ("automation", slot);
+    }
+
     AAX_Result copy (int slot, IACFUnknown* table)
     {
         object.record ("controllerTables", slot);
@@ -522,5 +591,16 @@ public:
     std::vector<TraceRecord> traces;
     std::vector<AssertRecord> asserts;
     std::function<void (const std::string&)> onTrace;
+};
+
+/** Starts the module's services on a mock host and stops them again before the mock goes. */
+class ScopedHostServices
+{
+public:
+    explicit ScopedHostServices (MockHostServices& host) { AAX_CHostServices::Set (host.unknown()); }
+    ~ScopedHostServices() { AAX_CHostServices::Set (nullptr); }
+
+    ScopedHostServices (const ScopedHostServices&) = delete;
+    ScopedHostServices& operator= (const ScopedHostServices&) = delete;
 };
 } // namespace aaxmock
