@@ -1,0 +1,69 @@
+# The AAX build: JUCE's AAX wrapper compiled against the format library in aax/ into a shared
+# library that links the plug-in's shared code, as JUCE links each of its format wrappers.
+
+# The shared code serves both formats, as JUCE builds it for a plug-in made in both.
+get_target_property(zel_shared_definitions ZEL COMPILE_DEFINITIONS)
+list(TRANSFORM zel_shared_definitions REPLACE "^JucePlugin_Build_AAX=0$" "JucePlugin_Build_AAX=1")
+set_target_properties(ZEL PROPERTIES COMPILE_DEFINITIONS "${zel_shared_definitions}")
+
+if(NOT ZEL_BUILD_PLUGIN)
+    return()
+endif()
+
+# Debian's JUCE switches the wrapper off twice: its settings header forces the AAX build to 0, and
+# the wrapper compiles only on Windows and macOS. Only these two files are copied into the build
+# folder and edited; every other file the wrapper includes is read where JUCE is installed. An
+# edit that no longer applies stops the configuration, since the wrapper would otherwise compile
+# to nothing.
+set(zel_aax_client "${ZEL_JUCE_MODULE_PATH}/juce_audio_plugin_client")
+set(zel_aax_wrapper_folder "${CMAKE_BINARY_DIR}/aax-wrapper")
+
+function(zel_copy_edited_juce_file relative_path search replacement)
+    set(source "${zel_aax_client}/${relative_path}")
+    file(READ "${source}" text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(FIND "${text}" "${search}" position)
+
+    if(position EQUAL -1)
+        message(FATAL_ERROR "The AAX build cannot edit ${source}: this JUCE no longer holds\n${search}")
+    endif()
+
+    string(REPLACE "${search}" "${replacement}" text "${text}")
+    file(WRITE "${zel_aax_wrapper_folder}/edit/${relative_path}" "${text}")
+    # Touches the copy only when its text changes, so a new configuration rebuilds nothing.
+    configure_file("${zel_aax_wrapper_folder}/edit/${relative_path}" "${zel_aax_wrapper_folder}/${relative_path}" COPYONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+endfunction()
+
+zel_copy_edited_juce_file(utility/juce_CheckSettingMacros.h
+    "#if JucePlugin_Build_AAX\n# warning JUCE/Debian disabled AAX support\n# undef JucePlugin_Build_AAX\n# define JucePlugin_Build_AAX 0\n#endif\n"
+    "")
+zel_copy_edited_juce_file(AAX/juce_AAX_Wrapper.cpp
+    "#if JucePlugin_Build_AAX && (JUCE_INCLUDED_AAX_IN_MM || defined (_WIN32) || defined (_WIN64))\n"
+    "#if JucePlugin_Build_AAX && (JUCE_INCLUDED_AAX_IN_MM || defined (_WIN32) || defined (_WIN64) || JUCE_LINUX)\n")
+
+add_library(ZEL_AAX MODULE "${zel_aax_wrapper_folder}/AAX/juce_AAX_Wrapper.cpp")
+
+# The installed AAX folder comes after the copy's own folder, so the wrapper's other relative
+# includes ("../utility/...", "juce_AAX_Modifier_Injector.h") find the installed files.
+target_include_directories(ZEL_AAX PRIVATE $<TARGET_PROPERTY:ZEL,INCLUDE_DIRECTORIES> "${zel_aax_client}/AAX")
+target_link_libraries(ZEL_AAX PRIVATE ZEL zel_aax)
+# JUCE silences its four-character codes for clang only.
+target_compile_options(ZEL_AAX PRIVATE -Wno-multichar)
+
+foreach(format AAX AU AUv3 LV2 Standalone Unity VST VST3)
+    target_compile_definitions(ZEL_AAX PRIVATE "JucePlugin_Build_${format}=$<STREQUAL:${format},AAX>")
+endforeach()
+
+# The host finds the seven entry points by name; nothing else of the module is visible.
+set(zel_aax_exports "${CMAKE_CURRENT_SOURCE_DIR}/aax/ModuleExports.map")
+target_link_options(ZEL_AAX PRIVATE "-Wl,--no-undefined" "-Wl,--version-script=${zel_aax_exports}")
+set_property(TARGET ZEL_AAX APPEND PROPERTY LINK_DEPENDS "${zel_aax_exports}")
+
+set_target_properties(ZEL_AAX PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ZEL
+    SUFFIX .so
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/ZEL_artefacts/$<CONFIG>/AAX/ZEL.aaxplugin/Contents/x86_64-linux"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN TRUE)
