@@ -1,0 +1,167 @@
+#include "HostView.h"
+
+#include <AAX_UIDs.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <iostream>
+#include <set>
+#include <thread>
+
+namespace
+{
+/** The child windows of a window, as the X server knows them now. */
+std::vector<Window> childrenOf (Display* display, Window window)
+{
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> result;
+
+    if (XQueryTree (display, window, &root, &parent, &children, &count) != 0)
+    {
+        result.assign (children, children + count);
+        XFree (children);
+    }
+
+    return result;
+}
+
+/** The number of different colours in a window's picture, or 0 when it cannot be read. */
+int coloursIn (Display* display, Window window, int width, int height)
+{
+    auto* image = XGetImage (display, window, 0, 0, (unsigned int) width, (unsigned int) height, AllPlanes, ZPixmap);
+
+    if (image == nullptr)
+        return 0;
+
+    std::set<unsigned long> colours;
+
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2)
+            colours.insert (XGetPixel (image, x, y));
+
+    XDestroyImage (image);
+    return (int) colours.size();
+}
+
+/** Pumps the module's messages until the condition holds or a few seconds have passed. */
+template <typename Condition>
+bool pumpUntil (PluginModule& module, Display* display, Condition&& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        module.pumpMessages();
+        XSync (display, False);
+
+        if (condition())
+            return true;
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+    }
+
+    return false;
+}
+
+int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
+} // namespace
+
+std::string showAndCloseView (EffectInstance& instance)
+{
+    auto& module = instance.session.module;
+
+    // Xlib ends the process on any X error unless a handler says otherwise, and a display without
+    // a window manager lacks atoms that the framework's windows set; the handler is process-wide
+    // and so also covers the view's own connection.
+    XSetErrorHandler (ignoreXErrors);
+
+    auto* creator = instance.session.creator (kAAX_ProcPtrID_Create_EffectGUI);
+    auto* object = creator != nullptr ? static_cast<IACFUnknown*> (reinterpret_cast<void* (*) ()> (creator)()) : nullptr;
+    void* answer = nullptr;
+
+    if (object == nullptr || object->QueryInterface (IID_IAAXEffectGUIV2, &answer) != ACF_OK)
+        return "the GUI creator made no object that answers the view interface";
+
+    auto* gui = static_cast<AAX_IACFEffectGUI_V2*> (answer);
+    const auto giveUp = [gui] (const std::string& error)
+    {
+        gui->Uninitialize();
+        gui->Release();
+        return error;
+    };
+
+    if (const auto result = gui->Initialize (instance.host.hostUnknown()); result != AAX_SUCCESS)
+        return giveUp ("the view's Initialize failed with " + std::to_string (result));
+
+    AAX_Point size;
+    if (gui->GetViewSize (&size) != AAX_SUCCESS || size.horz < 1.0f || size.vert < 1.0f)
+        return giveUp ("the view reports no size");
+
+    const auto width = (int) size.horz, height = (int) size.vert;
+    std::cout << "view size: " << width << " x " << height << "\n";
+
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return giveUp ("no X display to open the view on (run under xvfb-run)");
+
+    const auto screen = DefaultScreen (display);
+    const auto window = XCreateSimpleWindow (display,
+                                             RootWindow (display, screen),
+                                             0,
+                                             0,
+                                             (unsigned int) width,
+                                             (unsigned int) height,
+                                             0,
+                                             BlackPixel (display, screen),
+                                             BlackPixel (display, screen));
+    XMapWindow (display, window);
+    XSync (display, False);
+
+    std::string error;
+    {
+        HostViewContainer container (window);
+        gui->SetViewContainer (static_cast<AAX_IACFViewContainer_V3*> (&container));
+
+        Window view = 0;
+        int colours = 0;
+        const auto painted = pumpUntil (module,
+                                        display,
+                                        [&]
+                                        {
+                                            const auto children = childrenOf (display, window);
+                                            view = children.empty() ? 0 : children.front();
+
+                                            colours = view != 0 ? coloursIn (display, view, width, height) : 0;
+                                            return colours > 2;
+                                        });
+
+        if (! module.pumpMessages())
+            error = "the library has no symbol table in which to find its message dispatch, so the view cannot be pumped";
+        else if (view == 0)
+            error = "the view attached no window to the host's window";
+        else if (! painted)
+            error = "the view did not paint itself while its message thread was pumped (" + std::to_string (colours) + " colours)";
+        else
+            std::cout << "view opened: a child window of the host's window, painted with " << colours << " colours\n";
+
+        gui->SetViewContainer (nullptr);
+
+        if (error.empty() && ! pumpUntil (module, display, [&] { return childrenOf (display, window).empty(); }))
+            error = "the view's window stayed after the view was closed";
+        else if (error.empty())
+            std::cout << "view closed: no window left in the host's window\n";
+
+        // The view gives back no references on its container; the host keeps the container
+        // until the view is gone.
+        gui->Uninitialize();
+        gui->Release();
+        module.pumpMessages();
+    }
+
+    XDestroyWindow (display, window);
+    XCloseDisplay (display);
+    return error;
+}
