@@ -1,8 +1,8 @@
 #include "HostRunner.h"
 
-HostRun runHost (const juce::StringArray& arguments)
+HostRun runProgram (const juce::String& program, const juce::StringArray& arguments)
 {
-    juce::StringArray commandLine { ZEL_HOST_PATH };
+    juce::StringArray commandLine { program };
     commandLine.addArray (arguments);
 
     juce::ChildProcess process;
@@ -16,6 +16,8 @@ HostRun runHost (const juce::StringArray& arguments)
     run.exitCode = (int) process.getExitCode();
     return run;
 }
+
+HostRun runHost (const juce::StringArray& arguments) { return runProgram (ZEL_HOST_PATH, arguments); }
 
 HostRun runHostOnBundle (const juce::String& command, const juce::StringArray& options)
 {

@@ -12,6 +12,7 @@ struct HostRun
     bool printed (const juce::String& line) const { return juce::StringArray::fromLines (output).contains (line); }
 };
 
+HostRun runProgram (const juce::String& program, const juce::StringArray& arguments);
 HostRun runHost (const juce::StringArray& arguments);
 
 /** Runs the host on the built bundle: command, bundle, then the given options. */

@@ -1,0 +1,186 @@
+#include "e2e/HostRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+HostRun runAaxHost (const juce::String& command, const juce::StringArray& options = {})
+{
+    juce::StringArray arguments { command, ZEL_AAX_LIBRARY };
+    arguments.addArray (options);
+    return runProgram (ZEL_AAX_HOST_PATH, arguments);
+}
+
+/** The lines of a run that start with the prefix. */
+juce::StringArray linesStartingWith (const HostRun& run, const juce::String& prefix)
+{
+    juce::StringArray lines;
+    for (const auto& line : juce::StringArray::fromLines (run.output))
+        if (line.startsWith (prefix))
+            lines.add (line);
+    return lines;
+}
+} // namespace
+
+TEST (AaxBuild, ExportsOnlyTheSevenEntryPoints)
+{
+    const auto run = runProgram ("nm", { "-D", "--defined-only", ZEL_AAX_LIBRARY });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    juce::StringArray exported;
+    for (const auto& line : juce::StringArray::fromLines (run.output.trim()))
+    {
+        const auto fields = juce::StringArray::fromTokens (line, " ", {});
+        ASSERT_EQ (fields.size(), 3) << line;
+        EXPECT_EQ (fields[1], "T") << "not a function: " << line;
+        exported.add (fields[2]);
+    }
+
+    exported.sort (false);
+    EXPECT_EQ (exported.joinIntoString (" "),
+               "ACFCanUnloadNow ACFGetClassFactory ACFGetSDKVersion ACFRegisterComponent ACFRegisterPlugin ACFShutdown ACFStartup");
+}
+
+TEST (AaxHost, TakesEveryStepAHostTakes)
+{
+    const auto run = runAaxHost ("run");
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    for (
+        auto* line : {
+            "entry points: ACFGetSDKVersion 0x0000020901345D68, ACFStartup 0, ACFRegisterPlugin 0, ACFRegisterComponent 0 (no "
+            "components), ACFGetClassFactory -20009 (no class factory)",
+            "effect: com.Morvane.ZEL",
+            "manufacturer: Morvane",
+            "package names: ZEL, ZEL",
+            "package version: 66327",
+            "creators: 0 effect parameters, 1 view",
+            "component Mono -> Mono: manufacturer MRVN, product KZEL, native id jcbb, AudioSuite id jybb, can bypass 1, multi-mono 1, 8 "
+            "context fields",
+            "component Stereo -> Stereo: manufacturer MRVN, product KZEL, native id jccc, AudioSuite id jycc, can bypass 1, multi-mono 1, "
+            "8 context fields",
+            "instance: 1 live objects, 15 parameters registered with the automation delegate",
+            "parameters: 15 (master bypass MasterBypassID)",
+            R"x(  #14 "Master Bypass" default 0.000000 "Off" id MasterBypassID)x",
+            R"x(set "ZEL Drive" to "30.0 dB": automation touch zelDriveDb, set zelDriveDb 0.833333, release zelDriveDb; reads back 0.833333 "30.0 dB")x",
+            "chunks: 2 (elck, juce)",
+            R"x(elck "Complete Controls State": 308 bytes; compares equal, after a change different, read back equal)x",
+            "view opened: a child window of the host's window, painted with",
+            "view closed: no window left in the host's window",
+            "shut down: 0 live objects, 0 references on the host services; library unloaded",
+            "every step passed",
+        })
+        EXPECT_EQ (linesStartingWith (run, line).size(), 1) << line << "\n" << run.output;
+
+    for (auto* audio : { "audio, global mix 0:", "audio, master bypass:" })
+        EXPECT_TRUE (linesStartingWith (run, audio)[0].endsWith ("largest difference from the input 0")) << run.output;
+}
+
+TEST (AaxHost, ShowsTheParametersAsTheVst3BuildDoes)
+{
+    const auto aax = runAaxHost ("run");
+    const auto vst3 = runHostOnBundle ("info");
+    ASSERT_EQ (aax.exitCode, 0) << aax.output;
+    ASSERT_EQ (vst3.exitCode, 0) << vst3.output;
+
+    // The VST3 build's host bypass is the wrapper's own; the AAX wrapper adds its master bypass.
+    for (int i = 0; i < 14; ++i)
+    {
+        const auto prefix = "  #" + juce::String (i) + " ";
+        const auto expected = linesStartingWith (vst3, prefix);
+        const auto actual = linesStartingWith (aax, prefix);
+        ASSERT_EQ (expected.size(), 1) << vst3.output;
+        ASSERT_EQ (actual.size(), 1) << aax.output;
+        EXPECT_TRUE (actual[0].startsWith (expected[0] + " id ")) << actual[0] << "\n" << expected[0];
+    }
+}
+
+TEST (AaxHost, SoundsLikeTheVst3BuildSampleForSample)
+{
+    const struct
+    {
+        const char* what;
+        juce::StringArray common, vst3Only, aaxOnly;
+    } cases[] = {
+        { "driven sine at the defaults", { "--signal", "sine:1000:-12" }, {}, {} },
+        { "mono", { "--signal", "sine:220:-6", "--channels", "1" }, {}, {} },
+        { "noise through a worked setting",
+          { "--signal",
+            "noise:-9",
+            "--set",
+            "ZEL Drive=30",
+            "--set",
+            "HPF=120",
+            "--set",
+            "Limiter Mode=Aggro",
+            "--set",
+            "Delay (ms)=2.5",
+            "--set",
+            "Phase Flip=On",
+            "--set",
+            "Global Mix=70" },
+          {},
+          {} },
+        { "global mix 0", { "--signal", "sine:440:-6", "--set", "Global Mix=0" }, {}, {} },
+        { "host bypass", { "--signal", "sine:440:-6" }, { "--set", "#14=On" }, { "--bypass" } },
+        { "odd block size", { "--signal", "sine:3000:-3", "--block", "300" }, {}, {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        const juce::TemporaryFile aaxOut (".wav"), vst3Out (".wav");
+        auto aaxOptions = c.common, vst3Options = c.common;
+        aaxOptions.addArray ({ "--seconds", "0.5", "--out", aaxOut.getFile().getFullPathName() });
+        aaxOptions.addArray (c.aaxOnly);
+        vst3Options.addArray ({ "--seconds", "0.5", "--out", vst3Out.getFile().getFullPathName() });
+        vst3Options.addArray (c.vst3Only);
+
+        const auto aaxRun = runAaxHost ("render", aaxOptions);
+        const auto vst3Run = runHostOnBundle ("render", vst3Options);
+        ASSERT_EQ (aaxRun.exitCode, 0) << c.what << "\n" << aaxRun.output;
+        ASSERT_EQ (vst3Run.exitCode, 0) << c.what << "\n" << vst3Run.output;
+
+        const auto aax = readWav (aaxOut.getFile());
+        const auto vst3 = readWav (vst3Out.getFile());
+        ASSERT_EQ (aax.getNumChannels(), vst3.getNumChannels()) << c.what;
+        ASSERT_EQ (aax.getNumSamples(), vst3.getNumSamples()) << c.what;
+        ASSERT_GT (aax.getNumSamples(), 0) << c.what;
+
+        for (int ch = 0; ch < aax.getNumChannels(); ++ch)
+            for (int i = 0; i < aax.getNumSamples(); ++i)
+                ASSERT_NEAR (aax.getSample (ch, i), vst3.getSample (ch, i), 1.0e-6f) << c.what << ", channel " << ch << ", sample " << i;
+    }
+}
+
+TEST (AaxHost, LoadsDescribesAndUnloadsTwiceInOneProcess)
+{
+    const auto run = runAaxHost ("describe");
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    EXPECT_EQ (linesStartingWith (run, "round ").joinIntoString ("|"), "round 1|round 2") << run.output;
+    EXPECT_EQ (linesStartingWith (run, "live objects after describing: 0").size(), 2) << run.output;
+    EXPECT_EQ (linesStartingWith (run, "shut down: 0 live objects, 0 references on the host services; library unloaded").size(), 2)
+        << run.output;
+}
+
+TEST (AaxHost, RefusesAMissingOrBrokenLibrary)
+{
+    const juce::TemporaryFile broken (".so");
+    ASSERT_TRUE (broken.getFile().replaceWithText ("not a shared object"));
+    const auto brokenPath = broken.getFile().getFullPathName();
+
+    const struct
+    {
+        juce::String library, message;
+    } cases[] = {
+        { "/nonexistent/ZEL.so", "zel_aax_host: no AAX library at /nonexistent/ZEL.so" },
+        { brokenPath, "zel_aax_host: cannot load " + brokenPath + ": " + brokenPath },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto run = runProgram (ZEL_AAX_HOST_PATH, { "describe", c.library });
+        EXPECT_NE (run.exitCode, 0) << run.output;
+        EXPECT_EQ (linesStartingWith (run, c.message).size(), 1) << run.output;
+    }
+}
