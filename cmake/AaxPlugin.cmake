@@ -10,37 +10,13 @@ if(NOT ZEL_BUILD_PLUGIN)
     return()
 endif()
 
-# Debian's JUCE switches the wrapper off twice: its settings header forces the AAX build to 0, and
-# the wrapper compiles only on Windows and macOS. Only these two files are copied into the build
-# folder and edited; every other file the wrapper includes is read where JUCE is installed. An
-# edit that no longer applies stops the configuration, since the wrapper would otherwise compile
-# to nothing.
 set(zel_aax_client "${ZEL_JUCE_MODULE_PATH}/juce_audio_plugin_client")
 set(zel_aax_wrapper_folder "${CMAKE_BINARY_DIR}/aax-wrapper")
 
-function(zel_copy_edited_juce_file relative_path search replacement)
-    set(source "${zel_aax_client}/${relative_path}")
-    file(READ "${source}" text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    string(FIND "${text}" "${search}" position)
-
-    if(position EQUAL -1)
-        message(FATAL_ERROR "The AAX build cannot edit ${source}: this JUCE no longer holds\n${search}")
-    endif()
-
-    string(REPLACE "${search}" "${replacement}" text "${text}")
-    file(WRITE "${zel_aax_wrapper_folder}/edit/${relative_path}" "${text}")
-    # Touches the copy only when its text changes, so a new configuration rebuilds nothing.
-    configure_file("${zel_aax_wrapper_folder}/edit/${relative_path}" "${zel_aax_wrapper_folder}/${relative_path}" COPYONLY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
-endfunction()
-
-zel_copy_edited_juce_file(utility/juce_CheckSettingMacros.h
-    "#if JucePlugin_Build_AAX\n# warning JUCE/Debian disabled AAX support\n# undef JucePlugin_Build_AAX\n# define JucePlugin_Build_AAX 0\n#endif\n"
-    "")
-zel_copy_edited_juce_file(AAX/juce_AAX_Wrapper.cpp
-    "#if JucePlugin_Build_AAX && (JUCE_INCLUDED_AAX_IN_MM || defined (_WIN32) || defined (_WIN64))\n"
-    "#if JucePlugin_Build_AAX && (JUCE_INCLUDED_AAX_IN_MM || defined (_WIN32) || defined (_WIN64) || JUCE_LINUX)\n")
+include(cmake/AaxWrapperCopy.cmake)
+zel_copy_juce_aax_wrapper("${zel_aax_client}" "${zel_aax_wrapper_folder}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${zel_aax_client}/utility/juce_CheckSettingMacros.h" "${zel_aax_client}/AAX/juce_AAX_Wrapper.cpp")
 
 add_library(ZEL_AAX MODULE "${zel_aax_wrapper_folder}/AAX/juce_AAX_Wrapper.cpp")
 
