@@ -255,9 +255,7 @@ std::string checkChunks (HostSession& session, EffectInstance& instance)
         return error;
 
     EffectInstance fresh (session, AAX_eStemFormat_Stereo, 48000.0);
-    if (auto freshError = fresh.create(); ! freshError.empty())
-        return freshError;
-    if (auto freshError = fresh.initialise(); ! freshError.empty())
+    if (auto freshError = fresh.createAndInitialise(); ! freshError.empty())
         return freshError;
 
     fresh.effect->SetChunk (juceChunkID, reinterpret_cast<const AAX_SPlugInChunk*> (state.data()));
@@ -336,11 +334,8 @@ int runEveryStep (const std::string& path)
 
     {
         EffectInstance instance (session, AAX_eStemFormat_Stereo, 48000.0);
-
-        for (const auto& step : { std::function<std::string()> ([&] { return instance.create(); }),
-                                  std::function<std::string()> ([&] { return instance.initialise(); }) })
-            if (auto error = step(); ! error.empty())
-                return fail (error);
+        if (auto error = instance.createAndInitialise(); ! error.empty())
+            return fail (error);
 
         std::cout << "instance: " << session.liveObjects() << " live objects, " << instance.host.registeredParameters.size()
                   << " parameters registered with the automation delegate\n";

@@ -150,6 +150,12 @@ std::string EffectInstance::initialise()
     return {};
 }
 
+std::string EffectInstance::createAndInitialise()
+{
+    auto error = create();
+    return error.empty() ? initialise() : error;
+}
+
 int EffectInstance::numParameters() const
 {
     int32_t count = 0;
@@ -252,9 +258,7 @@ std::string render (HostSession& session,
     {
         EffectInstance configured (session, request.format, request.sampleRate);
 
-        if (auto error = configured.create(); ! error.empty())
-            return error;
-        if (auto error = configured.initialise(); ! error.empty())
+        if (auto error = configured.createAndInitialise(); ! error.empty())
             return error;
 
         for (const auto& setting : request.settings)

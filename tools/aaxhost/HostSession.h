@@ -67,6 +67,7 @@ public:
     /** Makes the data model; returns an error text on failure. */
     std::string create();
     std::string initialise();
+    std::string createAndInitialise();
 
     /** Sets a parameter from its text, as a control surface does; returns an error text. */
     std::string set (const std::string& parameterID, const std::string& text);
