@@ -1,4 +1,8 @@
 #include "GallerySheets.h"
+#include "PedalSheets.h"
+#include "PngFile.h"
+#include "XErrorTolerance.h"
+#include "support/ScopedTempHome.h"
 
 #include <iostream>
 
@@ -10,8 +14,11 @@ int main (int argc, char** argv)
         return 2;
     }
 
-    juce::ScopedJuceInitialiser_GUI juce;
+    // The pedal sheets build processors, which install their presets under HOME.
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
+    const ScopedTempHome home;
+    tolerateXErrors();
+    juce::ScopedJuceInitialiser_GUI juce;
 
     if (! folder.createDirectory())
     {
@@ -19,24 +26,22 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    int written = 0;
+    auto sheets = renderGallerySheets();
 
-    for (const auto& sheet : renderGallerySheets())
+    for (auto& sheet : renderPedalSheets())
+        sheets.push_back (std::move (sheet));
+
+    for (const auto& sheet : sheets)
     {
         const auto file = folder.getChildFile (sheet.fileName);
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat png;
 
-        if (! out.openedOk() || ! png.writeImageToStream (sheet.image, out))
+        if (! writePngFile (sheet.image, file))
         {
             std::cerr << "cannot write " << file.getFullPathName() << "\n";
             return 1;
         }
-
-        ++written;
     }
 
-    std::cout << "wrote " << written << " sheets to " << folder.getFullPathName() << "\n";
+    std::cout << "wrote " << sheets.size() << " sheets to " << folder.getFullPathName() << "\n";
     return 0;
 }

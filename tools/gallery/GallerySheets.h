@@ -11,7 +11,7 @@ struct GallerySheet
     juce::Image image;
 };
 
-/** Renders every sheet: knobs, faders, meters, bar buttons, delay box,
-    panels, overlays and small widgets, and the whole pedal as laid out by the
-    editor. Must run on the message thread. */
+/** Renders every sheet of the kit's controls: knobs, faders, meters, bar
+    buttons, delay box, panels, overlays and small widgets. Must run on the
+    message thread. */
 std::vector<GallerySheet> renderGallerySheets();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "GallerySheets.h"
+
+/** The whole pedal: the real editor on a real processor, at rest, bypassed
+    with the foot switch held, with both panels open, and at twice the size.
+    Needs a display and the message thread. */
+std::vector<GallerySheet> renderPedalSheets();
