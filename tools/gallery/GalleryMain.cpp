@@ -1,7 +1,6 @@
 #include "GallerySheets.h"
 #include "PedalSheets.h"
 #include "PngFile.h"
-#include "XErrorTolerance.h"
 #include "support/ScopedTempHome.h"
 
 #include <iostream>
@@ -17,7 +16,6 @@ int main (int argc, char** argv)
     // The pedal sheets build processors, which install their presets under HOME.
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     const ScopedTempHome home;
-    tolerateXErrors();
     juce::ScopedJuceInitialiser_GUI juce;
 
     if (! folder.createDirectory())

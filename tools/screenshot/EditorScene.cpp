@@ -1,5 +1,6 @@
 #include "EditorScene.h"
 
+#include "XErrorTolerance.h"
 #include "processor/ParameterIds.h"
 
 namespace
@@ -19,6 +20,7 @@ EditorScene::EditorScene (int channels)
         processor.setBusesLayout (mono);
     }
 
+    tolerateXErrors();
     editor.reset (static_cast<ZelAudioProcessorEditor*> (processor.createEditorIfNeeded()));
     editor->setVisible (true);
     editor->addToDesktop (0);
@@ -179,7 +181,7 @@ void preparePedalForGallery (EditorScene& scene)
     scene.setParameter (zelAmount, 0.7f);
     scene.setParameter (zelFreq, 600.0f);
     scene.setParameter (inputGain, 4.5f);
-    scene.setParameter (outputGain, -6.0f);
+    scene.setParameter (outputGain, 3.0f);
     scene.setParameter (hpfHz, 80.0f);
     scene.setParameter (globalMix, 57.0f);
     scene.setParameter (msDelayForPhase, 1.25f);

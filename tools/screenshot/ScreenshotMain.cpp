@@ -1,6 +1,5 @@
 #include "EditorScene.h"
 #include "PngFile.h"
-#include "XErrorTolerance.h"
 #include "support/ScopedTempHome.h"
 
 #include <iostream>
@@ -18,7 +17,6 @@ int main (int argc, char** argv)
     // The processors install their presets under HOME; keep the user's own out of the pictures.
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     const ScopedTempHome home;
-    tolerateXErrors();
     juce::ScopedJuceInitialiser_GUI juce;
 
     if (! folder.createDirectory())

@@ -521,16 +521,16 @@ void ZelAudioProcessorEditor::setupOverlays()
     }
 }
 
+// The extreme positions are the filters' off settings; the test rounds halves
+// away from zero, the shown number rounds as the framework does.
 juce::String ZelAudioProcessorEditor::hpfValueText (double value)
 {
-    const auto hz = juce::roundToInt (value);
-    return hz < 10 ? juce::String ("OFF") : juce::String (hz);
+    return std::round (value) < 10.0 ? juce::String ("OFF") : juce::String (juce::roundToInt (value));
 }
 
 juce::String ZelAudioProcessorEditor::lpfValueText (double value)
 {
-    const auto hz = juce::roundToInt (value);
-    return hz > 20000 ? juce::String ("OFF") : juce::String (hz);
+    return std::round (value) > 20000.0 ? juce::String ("OFF") : juce::String (juce::roundToInt (value));
 }
 
 //==============================================================================
