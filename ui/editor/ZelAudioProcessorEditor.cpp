@@ -626,6 +626,26 @@ void ZelAudioProcessorEditor::paint (juce::Graphics& g)
     if (! backgroundImage.isValid())
         return;
 
+    // On a display of scale 1 every repaint would resample the artwork, which
+    // is drawn at twice the window's size; the resampled copy is made once.
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+    {
+        if (scaledBackground.getBounds() != getLocalBounds())
+        {
+            scaledBackground = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true);
+            juce::Graphics scaled (scaledBackground);
+            drawBackground (scaled);
+        }
+
+        g.drawImageAt (scaledBackground, 0, 0);
+        return;
+    }
+
+    drawBackground (g);
+}
+
+void ZelAudioProcessorEditor::drawBackground (juce::Graphics& g) const
+{
     g.drawImage (backgroundImage, getLocalBounds().toFloat(), juce::RectanglePlacement::fillDestination);
 }
 

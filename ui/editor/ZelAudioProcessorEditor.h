@@ -91,8 +91,9 @@ private:
     void setupTopBar();
     void setupOverlays();
 
-    // Layout
+    // Layout and painting
     void restackLayers();
+    void drawBackground (juce::Graphics& g) const;
 
     // Timer and sync
     void timerCallback() override;
@@ -146,7 +147,7 @@ private:
     int limiterIndexShown = -1;
     ZelAudioProcessor* audioProcessor;
     DadaLookAndFeel dadaLookAndFeel;
-    juce::Image backgroundImage;
+    juce::Image backgroundImage, scaledBackground;
     PresetManager* presetManager;
     std::vector<PresetListEntry> presetEntries;
     bool presetListScanned = false;
