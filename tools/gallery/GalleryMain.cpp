@@ -1,45 +1,22 @@
 #include "GallerySheets.h"
 #include "PedalSheets.h"
-#include "PngFile.h"
-#include "support/ScopedTempHome.h"
+#include "PictureProgram.h"
 
-#include <iostream>
-
+// Renders the kit's controls and the whole pedal into PNG sheets:
+//   xvfb-run -a zel_gallery <output folder>
 int main (int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::cerr << "usage: zel_gallery <output folder>\n";
-        return 2;
-    }
+    return writePicturesToFolder (argc,
+                                  argv,
+                                  "zel_gallery",
+                                  []
+                                  {
+                                      std::vector<Picture> pictures;
 
-    // The pedal sheets build processors, which install their presets under HOME.
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
-    const ScopedTempHome home;
-    juce::ScopedJuceInitialiser_GUI juce;
+                                      for (auto* render : { renderGallerySheets, renderPedalSheets })
+                                          for (auto& sheet : render())
+                                              pictures.push_back ({ sheet.fileName, sheet.image });
 
-    if (! folder.createDirectory())
-    {
-        std::cerr << "cannot create " << folder.getFullPathName() << "\n";
-        return 1;
-    }
-
-    auto sheets = renderGallerySheets();
-
-    for (auto& sheet : renderPedalSheets())
-        sheets.push_back (std::move (sheet));
-
-    for (const auto& sheet : sheets)
-    {
-        const auto file = folder.getChildFile (sheet.fileName);
-
-        if (! writePngFile (sheet.image, file))
-        {
-            std::cerr << "cannot write " << file.getFullPathName() << "\n";
-            return 1;
-        }
-    }
-
-    std::cout << "wrote " << sheets.size() << " sheets to " << folder.getFullPathName() << "\n";
-    return 0;
+                                      return pictures;
+                                  });
 }

@@ -1,51 +1,25 @@
 #include "EditorScene.h"
-#include "PngFile.h"
-#include "support/ScopedTempHome.h"
-
-#include <iostream>
+#include "PictureProgram.h"
 
 // Writes the editor window in each of its states at scale 1 and 2:
 //   xvfb-run -a zel_screenshot <output folder>
 int main (int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::cerr << "usage: zel_screenshot <output folder>\n";
-        return 2;
-    }
+    return writePicturesToFolder (argc,
+                                  argv,
+                                  "zel_screenshot",
+                                  []
+                                  {
+                                      std::vector<Picture> pictures;
 
-    // The processors install their presets under HOME; keep the user's own out of the pictures.
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
-    const ScopedTempHome home;
-    juce::ScopedJuceInitialiser_GUI juce;
+                                      for (const auto& shot : editorShots())
+                                      {
+                                          EditorScene scene (shot.channels);
+                                          shot.prepare (scene);
+                                          pictures.push_back ({ shot.name + ".png", scene.render (1.0f) });
+                                          pictures.push_back ({ shot.name + "@2x.png", scene.render (2.0f) });
+                                      }
 
-    if (! folder.createDirectory())
-    {
-        std::cerr << "cannot create " << folder.getFullPathName() << "\n";
-        return 1;
-    }
-
-    int written = 0;
-
-    for (const auto& shot : editorShots())
-    {
-        EditorScene scene (shot.channels);
-        shot.prepare (scene);
-
-        for (const auto& [suffix, scale] : { std::pair { "", 1.0f }, std::pair { "@2x", 2.0f } })
-        {
-            const auto file = folder.getChildFile (shot.name + suffix + ".png");
-
-            if (! writePngFile (scene.render (scale), file))
-            {
-                std::cerr << "cannot write " << file.getFullPathName() << "\n";
-                return 1;
-            }
-
-            ++written;
-        }
-    }
-
-    std::cout << "wrote " << written << " screenshots to " << folder.getFullPathName() << "\n";
-    return 0;
+                                      return pictures;
+                                  });
 }

@@ -67,8 +67,7 @@ private:
     public:
         explicit MorvaneGlobalMouseCloser (ZelAudioProcessorEditor& owner) : editor (&owner) {}
 
-    private:
-        juce::Component::SafePointer<ZelAudioProcessorEditor> editor;
+        const juce::Component::SafePointer<ZelAudioProcessorEditor> editor;
     };
 
     using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
