@@ -232,8 +232,8 @@ juce::Image renderFader (double value, bool showValue, float meterLevel)
         meter.tick (t);
 
     IOVerticalSlider fader ("IN");
+    // The gain parameters' own texts carry no unit, as the editor shows them.
     fader.setRange (-30.0, 30.0, 0.01);
-    fader.setTextValueSuffix (" dB");
     fader.setThumbSize (16);
     fader.setValue (value, juce::dontSendNotification);
     fader.setBounds (12, 12, 60, 266);
