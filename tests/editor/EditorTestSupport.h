@@ -2,7 +2,6 @@
 
 #include "EditorProbe.h"
 #include "processor/ParameterIds.h"
-#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
