@@ -1,8 +1,9 @@
-#include "GallerySheets.h"
 #include "GallerySupport.h"
+#include "PedalSheets.h"
 
 #include "BarButton.h"
 #include "ConfirmContent.h"
+#include "EditorScene.h"
 #include "EmbeddedDialog.h"
 #include "EmbeddedDialogHost.h"
 #include "PresetCalloutContent.h"
@@ -13,11 +14,11 @@
 
 namespace
 {
-/** The pedal as a picture, owning the dialogs and the browser shown over it. */
+/** The real pedal as a picture, owning the dialogs and the browser shown over it. */
 class PedalScene : public SimpleDialogStack
 {
 public:
-    PedalScene() : pedal (renderPedalMockup()) {}
+    explicit PedalScene (juce::Image pedalToShow) : pedal (std::move (pedalToShow)) {}
 
     void paint (juce::Graphics& g) override { g.drawImageAt (pedal, 0, 0); }
 
@@ -46,12 +47,12 @@ void openNameDialog (PedalScene& scene)
     MrvDialog::showPresetNameDialog (&scene, "Save Preset", "Enter a name for the new preset", "Kick Tight", nullptr);
 }
 
-GallerySheet dialogSheet()
+GallerySheet dialogSheet (const juce::Image& pedal)
 {
     SheetBuilder sheet ("Dialogs");
 
     {
-        PedalScene scene;
+        PedalScene scene (pedal);
         MrvDialog::showConfirmDialog (&scene,
                                       "Delete Preset",
                                       "Are you sure you want to permanently delete\n\"Kick Tight\"?",
@@ -61,7 +62,7 @@ GallerySheet dialogSheet()
         sheet.add ("question", scene.render());
     }
     {
-        PedalScene scene;
+        PedalScene scene (pedal);
         MrvDialog::showConfirmDialog (&scene,
                                       "Invalid Name",
                                       "That preset name is not valid on macOS/Windows. Remove reserved characters or trailing dots/spaces.",
@@ -76,21 +77,21 @@ GallerySheet dialogSheet()
 
     {
         // In a window, so the text field really holds the focus.
-        PedalScene scene;
+        PedalScene scene (pedal);
         showInWindow (scene);
         openNameDialog (scene);
         topContent<MrvDialog::PresetNameContent> (scene).textEditor.insertTextAtCaret ("Snare Crack");
         sheet.add ("preset name typed, focused", scene.render());
     }
     {
-        PedalScene scene;
+        PedalScene scene (pedal);
         showInWindow (scene);
         openNameDialog (scene);
         hover (topContent<MrvDialog::PresetNameContent> (scene).confirmButton);
         sheet.add ("preset name preselected, SAVE hovered", scene.render());
     }
     {
-        PedalScene scene;
+        PedalScene scene (pedal);
         openNameDialog (scene);
         MrvDialog::showConfirmDialog (&scene,
                                       "Overwrite Preset",
@@ -141,12 +142,13 @@ std::vector<PresetBrowserRow> browserRows (const juce::String& currentId)
 }
 
 /** The browser as the editor hangs it below the preset bar. */
-juce::Image renderBrowser (const juce::String& currentId,
+juce::Image renderBrowser (const juce::Image& pedal,
+                           const juce::String& currentId,
                            PresetFolderState folders,
                            int hoveredRow,
                            std::function<void (MrvDialog::PresetCalloutContent&)> prepare = nullptr)
 {
-    PedalScene scene;
+    PedalScene scene (pedal);
     MrvDialog::PresetCalloutContent browser (browserRows (currentId),
                                              nullptr,
                                              nullptr,
@@ -171,15 +173,16 @@ juce::Image renderBrowser (const juce::String& currentId,
     return image;
 }
 
-GallerySheet browserSheet()
+GallerySheet browserSheet (const juce::Image& pedal)
 {
     SheetBuilder sheet ("Preset browser");
-    sheet.add ("Drums collapsed, current preset checked", renderBrowser ("Factory/Bass Grind", { { "Drums", false } }, -1));
-    sheet.add ("a preset hovered", renderBrowser ("Factory/Bass Grind", { { "Drums", false } }, 5));
+    sheet.add ("Drums collapsed, current preset checked", renderBrowser (pedal, "Factory/Bass Grind", { { "Drums", false } }, -1));
+    sheet.add ("a preset hovered", renderBrowser (pedal, "Factory/Bass Grind", { { "Drums", false } }, 5));
     sheet.newRow();
-    sheet.add ("user preset current, delete hovered", renderBrowser ("User/Drums/Kick Tight", { { "Factory", false } }, 9));
+    sheet.add ("user preset current, delete hovered", renderBrowser (pedal, "User/Drums/Kick Tight", { { "Factory", false } }, 9));
     sheet.add ("all open, scrolled to the current preset; Save Preset selected by the keys",
-               renderBrowser ("User/Drums/Snare Crack",
+               renderBrowser (pedal,
+                              "User/Drums/Snare Crack",
                               {},
                               -1,
                               [] (MrvDialog::PresetCalloutContent& browser) { browser.getList().selectRow (15, true, true); }));
@@ -187,4 +190,14 @@ GallerySheet browserSheet()
 }
 } // namespace
 
-std::vector<GallerySheet> renderDialogSheets() { return { dialogSheet(), browserSheet() }; }
+std::vector<GallerySheet> renderDialogSheets()
+{
+    const auto pedal = []
+    {
+        EditorScene scene;
+        preparePedalForGallery (scene);
+        return scene.render (1.0f);
+    }();
+
+    return { dialogSheet (pedal), browserSheet (pedal) };
+}
