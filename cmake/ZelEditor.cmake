@@ -1,8 +1,12 @@
 # The editor window: it wires the interface kit to the processor.
 
 add_library(zel_editor STATIC
+    ui/editor/MrvStateMenu.cpp
+    ui/editor/MrvStateMenu.h
     ui/editor/PresetOrdering.cpp
     ui/editor/PresetOrdering.h
+    ui/editor/StateClipboard.cpp
+    ui/editor/StateClipboard.h
     ui/editor/ZelAudioProcessorEditor.cpp
     ui/editor/ZelAudioProcessorEditor.h)
 

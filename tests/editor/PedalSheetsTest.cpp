@@ -49,7 +49,7 @@ TEST (PedalSheets, TheRealEditorAtRestBypassedAndWithPanels)
     EXPECT_NE (panels.getPixelAt (376, 120), pedal.getPixelAt (376, 120));
 }
 
-TEST (PedalSheets, DialogsAndBrowserOverTheRealPedal)
+TEST (DialogSheetsInWindow, OverTheRealPedal)
 {
     std::map<juce::String, juce::Image> sheets;
 

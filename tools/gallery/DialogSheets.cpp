@@ -7,28 +7,24 @@
 #include "EmbeddedDialog.h"
 #include "EmbeddedDialogHost.h"
 #include "PresetCalloutContent.h"
-#include "ShowInWindow.h"
-#include "SimpleDialogStack.h"
 #include "SyntheticMouseEvent.h"
 #include "TextInputContent.h"
 
 namespace
 {
-/** The real pedal as a picture, owning the dialogs and the browser shown over it. */
-class PedalScene : public SimpleDialogStack
+/** The real pedal, prepared as the gallery shows it, owning the dialogs shown over it. */
+struct PedalScene : EditorScene
 {
-public:
-    explicit PedalScene (juce::Image pedalToShow) : pedal (std::move (pedalToShow)) {}
+    PedalScene() { preparePedalForGallery (*this); }
 
-    void paint (juce::Graphics& g) override { g.drawImageAt (pedal, 0, 0); }
-
-    juce::Image render() { return createComponentSnapshot (getLocalBounds(), true, 1.0f); }
-
-private:
-    juce::Image pedal;
+    juce::Component* owner() { return &getEditor(); }
+    juce::Image render() { return EditorScene::render (1.0f); }
 };
 
-MrvDialog::EmbeddedDialogHost& topHost (PedalScene& scene) { return dynamic_cast<MrvDialog::EmbeddedDialogHost&> (*scene.topDialog()); }
+MrvDialog::EmbeddedDialogHost& topHost (PedalScene& scene)
+{
+    return dynamic_cast<MrvDialog::EmbeddedDialogHost&> (*scene.probe().topDialog());
+}
 
 template <typename ContentType>
 ContentType& topContent (PedalScene& scene)
@@ -44,16 +40,16 @@ void hover (BarButton& button)
 
 void openNameDialog (PedalScene& scene)
 {
-    MrvDialog::showPresetNameDialog (&scene, "Save Preset", "Enter a name for the new preset", "Kick Tight", nullptr);
+    MrvDialog::showPresetNameDialog (scene.owner(), "Save Preset", "Enter a name for the new preset", "Kick Tight", nullptr);
 }
 
-GallerySheet dialogSheet (const juce::Image& pedal)
+GallerySheet dialogSheet()
 {
     SheetBuilder sheet ("Dialogs");
 
     {
-        PedalScene scene (pedal);
-        MrvDialog::showConfirmDialog (&scene,
+        PedalScene scene;
+        MrvDialog::showConfirmDialog (scene.owner(),
                                       "Delete Preset",
                                       "Are you sure you want to permanently delete\n\"Kick Tight\"?",
                                       "Delete",
@@ -62,8 +58,8 @@ GallerySheet dialogSheet (const juce::Image& pedal)
         sheet.add ("question", scene.render());
     }
     {
-        PedalScene scene (pedal);
-        MrvDialog::showConfirmDialog (&scene,
+        PedalScene scene;
+        MrvDialog::showConfirmDialog (scene.owner(),
                                       "Invalid Name",
                                       "That preset name is not valid on macOS/Windows. Remove reserved characters or trailing dots/spaces.",
                                       "OK",
@@ -76,24 +72,22 @@ GallerySheet dialogSheet (const juce::Image& pedal)
     sheet.newRow();
 
     {
-        // In a window, so the text field really holds the focus.
-        PedalScene scene (pedal);
-        showInWindow (scene);
+        // The editor has a window of its own, so the text field really holds the focus.
+        PedalScene scene;
         openNameDialog (scene);
         topContent<MrvDialog::PresetNameContent> (scene).textEditor.insertTextAtCaret ("Snare Crack");
         sheet.add ("preset name typed, focused", scene.render());
     }
     {
-        PedalScene scene (pedal);
-        showInWindow (scene);
+        PedalScene scene;
         openNameDialog (scene);
         hover (topContent<MrvDialog::PresetNameContent> (scene).confirmButton);
         sheet.add ("preset name preselected, SAVE hovered", scene.render());
     }
     {
-        PedalScene scene (pedal);
+        PedalScene scene;
         openNameDialog (scene);
-        MrvDialog::showConfirmDialog (&scene,
+        MrvDialog::showConfirmDialog (scene.owner(),
                                       "Overwrite Preset",
                                       "\"Kick Tight\" already exists. Overwrite it?",
                                       "OVERWRITE",
@@ -142,13 +136,12 @@ std::vector<PresetBrowserRow> browserRows (const juce::String& currentId)
 }
 
 /** The browser as the editor hangs it below the preset bar. */
-juce::Image renderBrowser (const juce::Image& pedal,
-                           const juce::String& currentId,
+juce::Image renderBrowser (const juce::String& currentId,
                            PresetFolderState folders,
                            int hoveredRow,
                            std::function<void (MrvDialog::PresetCalloutContent&)> prepare = nullptr)
 {
-    PedalScene scene (pedal);
+    PedalScene scene;
     MrvDialog::PresetCalloutContent browser (browserRows (currentId),
                                              nullptr,
                                              nullptr,
@@ -157,7 +150,7 @@ juce::Image renderBrowser (const juce::Image& pedal,
                                              std::make_shared<PresetFolderState> (std::move (folders)),
                                              nullptr);
     browser.setBounds (54, 55, 406, browser.getHeight());
-    scene.addAndMakeVisible (browser);
+    scene.getEditor().addAndMakeVisible (browser);
 
     if (hoveredRow >= 0)
     {
@@ -169,20 +162,19 @@ juce::Image renderBrowser (const juce::Image& pedal,
         prepare (browser);
 
     auto image = scene.render();
-    scene.removeChildComponent (&browser);
+    scene.getEditor().removeChildComponent (&browser);
     return image;
 }
 
-GallerySheet browserSheet (const juce::Image& pedal)
+GallerySheet browserSheet()
 {
     SheetBuilder sheet ("Preset browser");
-    sheet.add ("Drums collapsed, current preset checked", renderBrowser (pedal, "Factory/Bass Grind", { { "Drums", false } }, -1));
-    sheet.add ("a preset hovered", renderBrowser (pedal, "Factory/Bass Grind", { { "Drums", false } }, 5));
+    sheet.add ("Drums collapsed, current preset checked", renderBrowser ("Factory/Bass Grind", { { "Drums", false } }, -1));
+    sheet.add ("a preset hovered", renderBrowser ("Factory/Bass Grind", { { "Drums", false } }, 5));
     sheet.newRow();
-    sheet.add ("user preset current, delete hovered", renderBrowser (pedal, "User/Drums/Kick Tight", { { "Factory", false } }, 9));
+    sheet.add ("user preset current, delete hovered", renderBrowser ("User/Drums/Kick Tight", { { "Factory", false } }, 9));
     sheet.add ("all open, scrolled to the current preset; Save Preset selected by the keys",
-               renderBrowser (pedal,
-                              "User/Drums/Snare Crack",
+               renderBrowser ("User/Drums/Snare Crack",
                               {},
                               -1,
                               [] (MrvDialog::PresetCalloutContent& browser) { browser.getList().selectRow (15, true, true); }));
@@ -190,14 +182,4 @@ GallerySheet browserSheet (const juce::Image& pedal)
 }
 } // namespace
 
-std::vector<GallerySheet> renderDialogSheets()
-{
-    const auto pedal = []
-    {
-        EditorScene scene;
-        preparePedalForGallery (scene);
-        return scene.render (1.0f);
-    }();
-
-    return { dialogSheet (pedal), browserSheet (pedal) };
-}
+std::vector<GallerySheet> renderDialogSheets() { return { dialogSheet(), browserSheet() }; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MrvStateMenu.h"
 #include "ZelAudioProcessorEditor.h"
 
 #include <vector>
@@ -107,6 +108,31 @@ struct EditorProbe
         editor.settingsButton.setButtonText (settings ? "-" : "+");
         editor.restackLayers();
     }
+
+    // A/B controls, state menu and dialogs
+    void clickSlot (int slot) const { editor.buttonClicked (&editor.slotButton (slot)); }
+    void openStateMenu (int slot) const { editor.openStateMenu (slot, editor.slotButton (slot)); }
+    void closeStateMenu() const { editor.closeStateMenu(); }
+    juce::CallOutBox* stateMenuBox() const { return editor.stateMenuBox.getComponent(); }
+
+    /** The open state menu, or null. */
+    MrvStateMenu* stateMenu() const
+    {
+        if (auto* box = stateMenuBox())
+            for (auto* child : box->getChildren())
+                if (auto* menu = dynamic_cast<MrvStateMenu*> (child))
+                    return menu;
+
+        return nullptr;
+    }
+
+    bool pasteStateFromClipboard (int slot) const { return editor.pasteStateFromClipboard (slot); }
+    void flashButton (juce::Component& button, float peakAlpha) const { editor.flashButton (button, peakAlpha); }
+    EphemeralOverlay& buttonFlash() const { return editor.buttonFlashOverlay; }
+    bool cachedHasBaseline (int slot) const { return editor.cachedSlotHasBaseline[(size_t) slot]; }
+    float cachedBaseline (int slot, int index) const { return editor.cachedSlotBaseline[(size_t) slot][(size_t) index]; }
+    int dialogCount() const { return editor.dialogCount; }
+    juce::Component* topDialog() const { return editor.topDialog.getComponent(); }
 
     // Preset list
     void rescanPresetList() const { editor.rescanPresetList(); }

@@ -1,5 +1,8 @@
 #include "EditorScene.h"
 
+#include "EmbeddedDialog.h"
+#include "EmbeddedDialogHost.h"
+#include "TextInputContent.h"
 #include "XErrorTolerance.h"
 #include "processor/ParameterIds.h"
 
@@ -112,6 +115,17 @@ const std::vector<EditorShot>& editorShots()
         scene.advance (100);
     };
 
+    const auto nameDialogWith = [] (const juce::String& typed)
+    {
+        return [typed] (EditorScene& scene)
+        {
+            MrvDialog::showPresetNameDialog (&scene.getEditor(), "Save Preset", "Enter a name for the new preset", "Default", nullptr);
+            auto* host = dynamic_cast<MrvDialog::EmbeddedDialogHost*> (scene.probe().topDialog());
+            dynamic_cast<MrvDialog::PresetNameContent&> (*host->content).textEditor.insertTextAtCaret (typed);
+            scene.advance (100);
+        };
+    };
+
     static const std::vector<EditorShot> shots = {
         { "defaults", 2, [] (EditorScene& scene) { scene.advance (100); } },
         { "bypassed",
@@ -168,6 +182,42 @@ const std::vector<EditorShot>& editorShots()
           {
               scene.setParameter (limiterButton, 2.0f);
               settingsOpen (scene);
+          } },
+        { "state-menu-b",
+          2,
+          [] (EditorScene& scene)
+          {
+              scene.playSine (-20.0f, 32);
+              scene.probe().openStateMenu (1);
+              juce::Desktop::getInstance().getAnimator().cancelAnimation (scene.probe().stateMenuBox(), true);
+              scene.advance (100);
+          } },
+        { "confirm-dialog",
+          2,
+          [] (EditorScene& scene)
+          {
+              MrvDialog::showConfirmDialog (&scene.getEditor(),
+                                            "Delete Preset",
+                                            "Are you sure you want to permanently delete\n\"Kick Tight\"?",
+                                            "Delete",
+                                            "Cancel",
+                                            nullptr);
+              scene.advance (100);
+          } },
+        { "preset-name-typed", 2, nameDialogWith ("Snare Crack") },
+        { "preset-name-invalid",
+          2,
+          [nameDialogWith] (EditorScene& scene)
+          {
+              nameDialogWith ("CON") (scene);
+              MrvDialog::showConfirmDialog (
+                  &scene.getEditor(),
+                  "Invalid Name",
+                  "That preset name is not valid on macOS/Windows. Remove reserved characters or trailing dots/spaces.",
+                  "OK",
+                  "",
+                  nullptr);
+              scene.advance (100);
           } },
     };
 

@@ -2,6 +2,8 @@
 
 #include "EmbeddedImage.h"
 #include "MorvaneWhiteSmallKnobVectorLNF.h"
+#include "MrvStateMenu.h"
+#include "StateClipboard.h"
 #include "processor/HostStateDocument.h"
 
 #include <cmath>
@@ -25,6 +27,7 @@ constexpr int timerIntervalMs = 16;
 constexpr int faderThumbSize = 16;
 constexpr int faderLabelHeight = 60;
 constexpr int topBarHeight = 64;
+constexpr int calloutFadeMs = 150;
 
 bool isOn (const juce::RangedAudioParameter* parameter) { return parameter != nullptr && parameter->getValue() > 0.5f; }
 
@@ -243,24 +246,51 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
         animator.cancelAllAnimations (true);
         disconnectControls();
         destroyAttachments();
+        closePresetBrowser();
+        closeStateMenu();
         releaseWidgetState();
 
+        // Deleted without a result: their closers find the editor gone.
         for (auto& dialog : dialogStack)
         {
             dialog->setLookAndFeel (nullptr);
             removeChildComponent (dialog.get());
         }
+
+        dialogStack.clear();
+        refreshDialogStack();
     }
     else
     {
+        // Components are deleted on the message thread only; there the
+        // call-outs also stop reporting to this editor and go away.
+        auto dialogs = std::make_shared<std::vector<std::unique_ptr<juce::Component>>> (std::move (dialogStack));
+        dialogStack.clear();
+
+        if (messageManager != nullptr)
+        {
+            juce::MessageManager::callAsync (
+                [dialogs, boxes = std::array { presetBrowserBox, stateMenuBox }, listener = static_cast<juce::ComponentListener*> (this)]
+                {
+                    for (const auto& box : boxes)
+                    {
+                        if (box != nullptr)
+                        {
+                            box->removeComponentListener (listener);
+                            box->dismiss();
+                        }
+                    }
+
+                    dialogs->clear();
+                });
+        }
+
         presetBrowserBox = nullptr;
         stateMenuBox = nullptr;
+        topDialog = nullptr;
+        dialogCount = 0;
         destroyAttachments();
     }
-
-    dialogStack.clear();
-    dialogCount = 0;
-    topDialog = nullptr;
 
     audioProcessor->removeChangeListener (this);
 
@@ -484,6 +514,8 @@ void ZelAudioProcessorEditor::setupTopBar()
     addBarButton (slotAButton, false);
     addBarButton (slotBButton, false);
     showActiveSlot();
+    slotAButton.onRightClick = [this] (const juce::MouseEvent&) { openStateMenu (0, slotAButton); };
+    slotBButton.onRightClick = [this] (const juce::MouseEvent&) { openStateMenu (1, slotBButton); };
 
     addBarButton (settingsButton, true);
 
@@ -614,11 +646,7 @@ void ZelAudioProcessorEditor::restackLayers()
         if (box != nullptr && box->isShowing())
             box->toFront (true);
 
-    if (dialogCount >= 1 && topDialog != nullptr)
-    {
-        topDialog->setBounds (getLocalBounds());
-        topDialog->toFront (true);
-    }
+    keepTopDialogInFront();
 }
 
 void ZelAudioProcessorEditor::paint (juce::Graphics& g)
@@ -1060,6 +1088,32 @@ void ZelAudioProcessorEditor::syncSlotFromProcessor (int slot)
     updatePresetDisplay();
 }
 
+void ZelAudioProcessorEditor::recaptureSlotBaseline (int slot)
+{
+    if (slot < 0 || slot > 1)
+        return;
+
+    cachedSlotHasBaseline[(size_t) slot] = false;
+    audioProcessor->captureSlotBaseline (slot);
+    copySlotBookkeepingFromProcessor (slot);
+    updatePresetDisplay();
+}
+
+void ZelAudioProcessorEditor::refreshSlotCache (int slot)
+{
+    if (slot < 0 || slot > 1)
+        return;
+
+    if (! snapshotSlotBaseline (slot))
+    {
+        syncSlotPresetName (slot);
+        copySlotBookkeepingFromProcessor (slot);
+    }
+
+    updatePresetDisplay();
+    repaint();
+}
+
 void ZelAudioProcessorEditor::copySlotBookkeepingFromProcessor (int slot)
 {
     const auto index = (size_t) slot;
@@ -1112,11 +1166,402 @@ juce::String ZelAudioProcessorEditor::defaultPresetPath()
 
 //==============================================================================
 
-void ZelAudioProcessorEditor::buttonClicked (juce::Button*)
+void ZelAudioProcessorEditor::buttonClicked (juce::Button* button)
 {
-    // The bar buttons' actions (slots, preset stepping, the panels' buttons,
-    // the limiter mode) are not wired yet; parameter buttons act through their
-    // attachments.
+    if (closing)
+        return;
+
+    // The other bar buttons' actions (preset stepping, the panels' buttons,
+    // the limiter mode) are not wired yet; parameter buttons act through
+    // their attachments.
+    if (button == &slotAButton || button == &slotBButton)
+    {
+        flashButton (*button, 0.4f);
+        selectSlot (button == &slotAButton ? 0 : 1);
+    }
+}
+
+bool ZelAudioProcessorEditor::shortcutsMayAct() const
+{
+    if (closing || dialogCount > 0 || ! dialogStack.empty() || ! audioProcessor->uiShortcutsEnabled.load())
+        return false;
+
+    for (auto* c = juce::Component::getCurrentlyFocusedComponent(); c != nullptr; c = c->getParentComponent())
+        if (dynamic_cast<juce::TextEditor*> (c) != nullptr)
+            return false;
+
+    return true;
+}
+
+//==============================================================================
+// A/B controls and the state menu
+
+void ZelAudioProcessorEditor::selectSlot (int slot)
+{
+    slot = juce::jlimit (0, 1, slot);
+
+    if (slot == 0)
+        audioProcessor->selectSlotA();
+    else
+        audioProcessor->selectSlotB();
+
+    slotAButton.setSelected (slot == 0);
+    slotBButton.setSelected (slot == 1);
+    activeSlot = slot;
+    syncSlotPresetName (slot);
+    syncSlotFromProcessor (slot);
+    updatePresetDisplay();
+}
+
+BarButton& ZelAudioProcessorEditor::slotButton (int slot) { return slot == 1 ? slotBButton : slotAButton; }
+
+void ZelAudioProcessorEditor::flashButton (juce::Component& button, float peakAlpha) { flashOver (button, peakAlpha, 1); }
+
+void ZelAudioProcessorEditor::flashSlotButton (int slot)
+{
+    if (slot < 0 || slot > 1)
+        slot = audioProcessor->liveSlot() == 0 ? 1 : 0;
+
+    // A double blink.
+    flashOver (slotButton (slot), 0.4f, 2);
+}
+
+void ZelAudioProcessorEditor::flashOver (juce::Component& target, float peakAlpha, int repeats)
+{
+    auto& flash = buttonFlashOverlay;
+    flash.fillColour = Colours::white;
+    const auto* bar = dynamic_cast<const BarButton*> (&target);
+    flash.cornerSize = bar != nullptr ? bar->getCornerSize() : 12.0f;
+
+    for (int corner = 0; corner < 4; ++corner)
+        flash.cornerFlags[corner] = bar == nullptr || bar->isCornerRounded (corner);
+
+    auto* parent = target.getParentComponent() != nullptr ? target.getParentComponent() : this;
+
+    if (flash.getParentComponent() != parent)
+    {
+        if (auto* previous = flash.getParentComponent())
+            previous->removeChildComponent (&flash);
+
+        parent->addChildComponent (flash);
+    }
+
+    flash.setBounds (target.getBounds());
+    flash.trigger (60, 260, juce::jlimit (0.0f, 1.0f, peakAlpha), repeats);
+    keepTopDialogInFront();
+}
+
+void ZelAudioProcessorEditor::openStateMenu (int slot, BarButton& button)
+{
+    if (closing)
+        return;
+
+    slot = juce::jlimit (0, 1, slot);
+
+    // At most one menu hangs from the bar.
+    closeStateMenu();
+    closePresetBrowser();
+
+    // Parsed outside the clipboard's lock.
+    const auto pasteEnabled = audioProcessor->isValidSlotState (stateClipboard().loadState());
+    const juce::Component::SafePointer<ZelAudioProcessorEditor> self (this);
+    const auto inEditor = [self] (auto action)
+    {
+        return [self, action]
+        {
+            if (self != nullptr)
+                action (*self);
+        };
+    };
+
+    auto menu = std::make_unique<MrvStateMenu> (slot == 0 ? "Copy A to B" : "Copy B to A",
+                                                pasteEnabled,
+                                                inEditor ([slot] (ZelAudioProcessorEditor& e) { e.copySlotFromMenu (slot); }),
+                                                inEditor (
+                                                    [slot] (ZelAudioProcessorEditor& e)
+                                                    {
+                                                        if (e.copyStateToClipboard (slot))
+                                                            e.flashSlotButton (slot);
+                                                    }),
+                                                inEditor (
+                                                    [slot] (ZelAudioProcessorEditor& e)
+                                                    {
+                                                        if (e.pasteStateFromClipboard (slot))
+                                                            e.flashButton (e.slotButton (slot), 0.35f);
+                                                    }),
+                                                inEditor ([slot] (ZelAudioProcessorEditor& e) { e.resetSlotFromMenu (slot); }),
+                                                inEditor ([] (ZelAudioProcessorEditor& e) { e.closeStateMenu(); }));
+
+    auto& box = juce::CallOutBox::launchAsynchronously (std::move (menu), button.getBounds().translated (0, -12), this);
+
+    if (&box.getLookAndFeel() != calloutLookAndFeel.get())
+        box.setLookAndFeel (calloutLookAndFeel.get());
+
+    box.setArrowSize (0.0f);
+    box.addComponentListener (this);
+    box.setAlpha (0.0f);
+    juce::Desktop::getInstance().getAnimator().fadeIn (&box, calloutFadeMs);
+
+    stateMenuBox = &box;
+    restackLayers();
+    keepTopDialogInFront();
+}
+
+bool ZelAudioProcessorEditor::isOnMessageThreadElsePost (void (ZelAudioProcessorEditor::*call)())
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+
+    if (messageManager == nullptr)
+        return false;
+
+    if (messageManager->isThisTheMessageThread())
+        return true;
+
+    if (! closing)
+        juce::MessageManager::callAsync (
+            [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this), call]
+            {
+                if (auto* editor = self.getComponent())
+                    (editor->*call)();
+            });
+
+    return false;
+}
+
+void ZelAudioProcessorEditor::closeStateMenu()
+{
+    if (! isOnMessageThreadElsePost (&ZelAudioProcessorEditor::closeStateMenu))
+        return;
+
+    if (auto* box = stateMenuBox.getComponent())
+    {
+        auto& desktopAnimator = juce::Desktop::getInstance().getAnimator();
+        desktopAnimator.cancelAnimation (box, false);
+        box->removeComponentListener (this);
+        box->setInterceptsMouseClicks (false, false);
+
+        if (closing)
+        {
+            box->setLookAndFeel (nullptr);
+            box->dismiss();
+        }
+        else
+        {
+            if (box->isShowing())
+                desktopAnimator.fadeOut (box, calloutFadeMs);
+
+            box->setVisible (false);
+            // The look-and-feel is kept for the box, should the editor go first.
+            juce::Timer::callAfterDelay (calloutFadeMs,
+                                         [fading = juce::Component::SafePointer<juce::CallOutBox> (box), keep = calloutLookAndFeel]
+                                         {
+                                             if (fading != nullptr)
+                                             {
+                                                 fading->setLookAndFeel (nullptr);
+                                                 fading->dismiss();
+                                             }
+                                         });
+        }
+    }
+
+    stateMenuBox = nullptr;
+}
+
+void ZelAudioProcessorEditor::copySlotFromMenu (int slot)
+{
+    const auto other = 1 - slot;
+
+    if (audioProcessor->copySlot (slot, other))
+    {
+        refreshSlotCache (other);
+        flashSlotButton (other);
+    }
+}
+
+void ZelAudioProcessorEditor::resetSlotFromMenu (int slot)
+{
+    if (audioProcessor->resetSlotToDefault (slot))
+    {
+        refreshSlotCache (slot);
+        flashButton (slotButton (slot), 0.3f);
+    }
+}
+
+bool ZelAudioProcessorEditor::copyStateToClipboard (int slot)
+{
+    slot = juce::jlimit (0, 1, slot);
+    const auto index = (size_t) slot;
+    StateClipboardEntry entry;
+
+    if (! audioProcessor->readSlotState (slot, entry.state))
+        return false;
+
+    entry.presetName = slotPresetNames[index].isNotEmpty() ? slotPresetNames[index] : juce::String (PresetOrdering::defaultPresetId);
+    entry.dirty = cachedSlotDirty[index];
+    entry.hasBaseline = cachedSlotHasBaseline[index];
+    entry.baseline.assign (cachedSlotBaseline[index].begin(), cachedSlotBaseline[index].end());
+    stateClipboard().store (std::move (entry));
+    return true;
+}
+
+bool ZelAudioProcessorEditor::pasteStateFromClipboard (int slot)
+{
+    slot = juce::jlimit (0, 1, slot);
+    const auto entry = stateClipboard().load();
+
+    // Checked outside the clipboard's lock, before the processor sees it.
+    if (! audioProcessor->isValidSlotState (entry.state) || ! audioProcessor->writeSlotState (slot, entry.state))
+        return false;
+
+    juce::Array<float> baseline;
+
+    for (auto value : entry.baseline)
+        baseline.add (value);
+
+    audioProcessor->setSlotMetadata (slot,
+                                     entry.presetName.isNotEmpty() ? entry.presetName : juce::String (PresetOrdering::defaultPresetId),
+                                     entry.dirty,
+                                     entry.hasBaseline,
+                                     baseline);
+    refreshSlotCache (slot);
+    return true;
+}
+
+//==============================================================================
+// Dialog stack and call-outs
+
+void ZelAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Component> dialog)
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+
+    // Anywhere else the dialog is deleted here, unshown.
+    if (dialog == nullptr || messageManager == nullptr || ! messageManager->isThisTheMessageThread() || closing)
+        return;
+
+    addAndMakeVisible (*dialog);
+    dialogStack.push_back (std::move (dialog));
+    refreshDialogStack();
+}
+
+void ZelAudioProcessorEditor::removeEmbeddedDialog (juce::Component* dialog)
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+
+    if (dialog == nullptr || messageManager == nullptr)
+        return;
+
+    if (! messageManager->isThisTheMessageThread())
+    {
+        juce::MessageManager::callAsync (
+            [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this),
+             target = juce::Component::SafePointer<juce::Component> (dialog)]
+            {
+                if (self != nullptr && target != nullptr)
+                    self->removeEmbeddedDialog (target.getComponent());
+            });
+        return;
+    }
+
+    const auto found = std::find_if (dialogStack.begin(), dialogStack.end(), [dialog] (const auto& d) { return d.get() == dialog; });
+
+    if (found == dialogStack.end())
+        return;
+
+    dialog->setLookAndFeel (nullptr);
+    removeChildComponent (dialog);
+    dialogStack.erase (found);
+    refreshDialogStack();
+}
+
+void ZelAudioProcessorEditor::refreshDialogStack()
+{
+    dialogCount = (int) dialogStack.size();
+    topDialog = dialogStack.empty() ? nullptr : dialogStack.back().get();
+    keepTopDialogInFront();
+}
+
+void ZelAudioProcessorEditor::keepTopDialogInFront()
+{
+    if (dialogCount < 1 || topDialog == nullptr)
+        return;
+
+    topDialog->setBounds (getLocalBounds());
+    topDialog->toFront (true);
+
+    if (topDialog->isShowing())
+        topDialog->grabKeyboardFocus();
+}
+
+void ZelAudioProcessorEditor::componentVisibilityChanged (juce::Component& component)
+{
+    if (closing || dynamic_cast<juce::CallOutBox*> (&component) == nullptr)
+        return;
+
+    juce::Timer::callAfterDelay (1,
+                                 [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this)]
+                                 {
+                                     if (self != nullptr && ! self->closing)
+                                         self->releasePresetBarHoverLocks();
+                                 });
+}
+
+void ZelAudioProcessorEditor::componentBeingDeleted (juce::Component& component)
+{
+    if (closing)
+        return;
+
+    if (&component == presetBrowserBox.getComponent())
+        presetBrowserBox = nullptr;
+
+    if (&component == stateMenuBox.getComponent())
+        stateMenuBox = nullptr;
+
+    releasePresetBarHoverLocks();
+}
+
+void ZelAudioProcessorEditor::releasePresetBarHoverLocks()
+{
+    if (presetBrowserBox != nullptr && presetBrowserBox->isShowing())
+        return;
+
+    for (auto* button : { &previousPresetButton, &presetDisplayButton, &nextPresetButton })
+        button->getProperties().set ("menuHoverLock", false);
+
+    if (closing)
+    {
+        for (auto* button : { &previousPresetButton, &presetDisplayButton, &nextPresetButton })
+            button->resetHover();
+    }
+    else
+    {
+        clearPresetBarHover();
+    }
+}
+
+void ZelAudioProcessorEditor::clearPresetBarHover()
+{
+    const auto mouse = juce::Desktop::getMousePosition();
+
+    for (auto* button : { &previousPresetButton, &presetDisplayButton, &nextPresetButton })
+        if (! button->getScreenBounds().contains (mouse))
+            button->setHoverTarget (0.0f);
+}
+
+void ZelAudioProcessorEditor::closePresetBrowser()
+{
+    if (! isOnMessageThreadElsePost (&ZelAudioProcessorEditor::closePresetBrowser))
+        return;
+
+    if (auto* box = presetBrowserBox.getComponent())
+    {
+        juce::Desktop::getInstance().getAnimator().cancelAnimation (box, true);
+        box->removeComponentListener (this);
+        box->setLookAndFeel (nullptr);
+        box->dismiss();
+    }
+
+    presetBrowserBox = nullptr;
+    releasePresetBarHoverLocks();
 }
 
 //==============================================================================

@@ -2,6 +2,7 @@
 
 #include "BarButton.h"
 #include "DadaLookAndFeel.h"
+#include "DialogStack.h"
 #include "EphemeralOverlay.h"
 #include "FontSet.h"
 #include "IOVerticalSlider.h"
@@ -27,9 +28,11 @@
     light, the top bar for presets and slots, the info and settings panels and
     the flash overlays. One 16 ms timer animates the window and follows the
     parameters; slot and preset changes arrive through the processor's change
-    broadcaster. Message thread only. */
+    broadcaster. Dialogs are shown inside the window, on a stack of its own.
+    Message thread only. */
 class ZelAudioProcessorEditor :
     public juce::AudioProcessorEditor,
+    public MrvDialog::DialogStack,
     private juce::Button::Listener,
     private juce::ChangeListener,
     private juce::AsyncUpdater,
@@ -59,6 +62,15 @@ public:
 
     /** The index 0..2 of a three-choice parameter, 0 when it is missing. */
     static int getChoiceIndex (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
+
+    // Embedded dialogs: only the top one is placed, in front and focused.
+    void pushEmbeddedDialog (std::unique_ptr<juce::Component> dialog) override;
+    void removeEmbeddedDialog (juce::Component* dialog) override;
+
+    /** Whether a keyboard shortcut may act now: the shortcuts are switched
+        on, no dialog is open and no text field holds the keyboard focus, so
+        typed letters never switch slots or toggle bypass behind a dialog. */
+    bool shortcutsMayAct() const;
 
 private:
     /** Closes the info panel on a click anywhere outside it. */
@@ -114,8 +126,35 @@ private:
     bool snapshotSlotBaseline (int slot);
     void syncSlotPresetName (int slot);
     void syncSlotFromProcessor (int slot);
+    void recaptureSlotBaseline (int slot);
+    void refreshSlotCache (int slot);
     void copySlotBookkeepingFromProcessor (int slot);
     void showActiveSlot();
+
+    // A/B controls and the state menu
+    void selectSlot (int slot);
+    BarButton& slotButton (int slot);
+    void flashButton (juce::Component& button, float peakAlpha);
+    void flashSlotButton (int slot);
+    void flashOver (juce::Component& target, float peakAlpha, int repeats);
+    void openStateMenu (int slot, BarButton& button);
+    void closeStateMenu();
+    void copySlotFromMenu (int slot);
+    void resetSlotFromMenu (int slot);
+    bool copyStateToClipboard (int slot);
+    bool pasteStateFromClipboard (int slot);
+
+    // Dialog stack and call-outs
+    /** True on the message thread; elsewhere the call is posted there (unless
+        the editor is closing) and it is false. Nothing without a message manager. */
+    bool isOnMessageThreadElsePost (void (ZelAudioProcessorEditor::*call)());
+    void refreshDialogStack();
+    void keepTopDialogInFront();
+    void componentVisibilityChanged (juce::Component& component) override;
+    void componentBeingDeleted (juce::Component& component) override;
+    void releasePresetBarHoverLocks();
+    void clearPresetBarHover();
+    void closePresetBrowser();
 
     // Preset list
     void rescanPresetList();
