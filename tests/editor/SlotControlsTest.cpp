@@ -56,6 +56,13 @@ void expectFlash (EditorScene& scene, const BarButton& over, float peak, int rep
     EXPECT_EQ (flash.bounds, over.getBounds());
     EXPECT_FLOAT_EQ (flash.peak, peak);
     EXPECT_EQ (flash.repeats, repeats);
+
+    // Shaped like the button: "A" rounded on the left, "B" on the right.
+    const auto& overlay = scene.probe().buttonFlash();
+    EXPECT_EQ (overlay.cornerSize, over.getCornerSize());
+
+    for (int corner = 0; corner < 4; ++corner)
+        EXPECT_EQ (overlay.cornerFlags[corner], over.isCornerRounded (corner)) << corner;
 }
 } // namespace
 

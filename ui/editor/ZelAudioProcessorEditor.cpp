@@ -1183,7 +1183,7 @@ void ZelAudioProcessorEditor::buttonClicked (juce::Button* button)
 
 bool ZelAudioProcessorEditor::shortcutsMayAct() const
 {
-    if (closing || dialogCount > 0 || ! dialogStack.empty() || ! audioProcessor->uiShortcutsEnabled.load())
+    if (closing || dialogCount > 0 || ! audioProcessor->uiShortcutsEnabled.load())
         return false;
 
     for (auto* c = juce::Component::getCurrentlyFocusedComponent(); c != nullptr; c = c->getParentComponent())
