@@ -5,6 +5,10 @@
 get_target_property(zel_shared_definitions ZEL COMPILE_DEFINITIONS)
 list(TRANSFORM zel_shared_definitions REPLACE "^JucePlugin_Build_AAX=0$" "JucePlugin_Build_AAX=1")
 set_target_properties(ZEL PROPERTIES COMPILE_DEFINITIONS "${zel_shared_definitions}")
+# The one shared source that reads Debian's settings header, JUCE's plug-in utilities, holds nothing
+# of AAX; the header's warning that it switches AAX off there says nothing about the build.
+set_source_files_properties("${ZEL_JUCE_MODULE_PATH}/juce_audio_plugin_client/juce_audio_plugin_client_utils.cpp"
+    PROPERTIES COMPILE_OPTIONS -Wno-cpp)
 
 if(NOT ZEL_BUILD_PLUGIN)
     return()

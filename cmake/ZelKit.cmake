@@ -6,6 +6,8 @@ add_library(zel_kit STATIC
     ui/kit/BarButton.h
     ui/kit/DadaLookAndFeel.cpp
     ui/kit/DadaLookAndFeel.h
+    ui/kit/EmbeddedImage.cpp
+    ui/kit/EmbeddedImage.h
     ui/kit/EphemeralOverlay.cpp
     ui/kit/EphemeralOverlay.h
     ui/kit/FontSet.cpp

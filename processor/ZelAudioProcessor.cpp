@@ -576,8 +576,6 @@ double ZelAudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool ZelAudioProcessor::acceptsMidi() const { return false; }
 bool ZelAudioProcessor::producesMidi() const { return false; }
 
-juce::AudioProcessorEditor* ZelAudioProcessor::createEditor() { return new juce::GenericAudioProcessorEditor (*this); }
-
 bool ZelAudioProcessor::hasEditor() const { return true; }
 int ZelAudioProcessor::getNumPrograms() { return 1; }
 int ZelAudioProcessor::getCurrentProgram() { return 0; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, then builds and runs every test: the unit and GUI
-# tests, the end-to-end runs of the VST3 build through the headless host, and
-# the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests, the end-to-end runs of the VST3 build through the headless host (its
+# editor in a window included), the gallery and the editor screenshots, and
+# the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +24,9 @@ xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure
 
 echo "== interface kit gallery"
 xvfb-run -a build/tools/gallery/zel_gallery build/gallery
+
+echo "== editor screenshots"
+xvfb-run -a build/tools/screenshot/zel_screenshot build/screenshots
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON \

@@ -65,6 +65,7 @@ TEST (AaxHost, TakesEveryStepAHostTakes)
             R"x(set "ZEL Drive" to "30.0 dB": automation touch zelDriveDb, set zelDriveDb 0.833333, release zelDriveDb; reads back 0.833333 "30.0 dB")x",
             "chunks: 2 (elck, juce)",
             R"x(elck "Complete Controls State": 308 bytes; compares equal, after a change different, read back equal)x",
+            "view size: 512 x 528",
             "view opened: a child window of the host's window, painted with",
             "view closed: no window left in the host's window",
             "shut down: 0 live objects, 0 references on the host services; library unloaded",

@@ -150,3 +150,23 @@ TEST (PluginHost, DrivesASineAtDefaultSettings)
         EXPECT_GT (harmonicShare, 0.05) << "channel " << ch;
     }
 }
+
+TEST (PluginHost, OpensTheEditorTwiceWhileAudioRuns)
+{
+    const auto run = runHostOnBundle ("editor");
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    int opened = 0, fixed = 0, closed = 0;
+
+    for (const auto& line : juce::StringArray::fromLines (run.output))
+    {
+        opened += line == "editor: 512 x 528" ? 1 : 0;
+        fixed += line == "editor: not resizable" ? 1 : 0;
+        closed += line == "editor: closed" ? 1 : 0;
+    }
+
+    EXPECT_EQ (opened, 2) << run.output;
+    EXPECT_EQ (fixed, 2) << run.output;
+    EXPECT_EQ (closed, 2) << run.output;
+    EXPECT_TRUE (run.output.contains ("editor: audio processed while open")) << run.output;
+}

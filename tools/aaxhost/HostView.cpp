@@ -1,5 +1,7 @@
 #include "HostView.h"
 
+#include "XErrorTolerance.h"
+
 #include <AAX_UIDs.h>
 
 #include <X11/Xlib.h>
@@ -65,18 +67,13 @@ bool pumpUntil (PluginModule& module, Display* display, Condition&& condition)
 
     return false;
 }
-
-int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
 } // namespace
 
 std::string showAndCloseView (EffectInstance& instance)
 {
     auto& module = instance.session.module;
 
-    // Xlib ends the process on any X error unless a handler says otherwise, and a display without
-    // a window manager lacks atoms that the framework's windows set; the handler is process-wide
-    // and so also covers the view's own connection.
-    XSetErrorHandler (ignoreXErrors);
+    tolerateXErrors();
 
     auto* creator = instance.session.creator (kAAX_ProcPtrID_Create_EffectGUI);
     auto* object = creator != nullptr ? static_cast<IACFUnknown*> (reinterpret_cast<void* (*) ()> (creator)()) : nullptr;

@@ -1,23 +1,9 @@
 #include "PedalArtwork.h"
+#include "PngFile.h"
 
 #include <juce_events/juce_events.h>
 
 #include <iostream>
-
-namespace
-{
-bool writePng (const juce::Image& image, const juce::File& file)
-{
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-
-    if (! out.openedOk())
-        return false;
-
-    juce::PNGImageFormat png;
-    return png.writeImageToStream (image, out);
-}
-} // namespace
 
 int main (int argc, char** argv)
 {
@@ -47,7 +33,7 @@ int main (int argc, char** argv)
 
     for (const auto& [name, image] : images)
     {
-        if (! writePng (image, output.getChildFile (name)))
+        if (! writePngFile (image, output.getChildFile (name)))
         {
             std::cerr << "cannot write " << name << "\n";
             return 1;

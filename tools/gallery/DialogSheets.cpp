@@ -1,33 +1,30 @@
-#include "GallerySheets.h"
 #include "GallerySupport.h"
+#include "PedalSheets.h"
 
 #include "BarButton.h"
 #include "ConfirmContent.h"
+#include "EditorScene.h"
 #include "EmbeddedDialog.h"
 #include "EmbeddedDialogHost.h"
 #include "PresetCalloutContent.h"
-#include "ShowInWindow.h"
-#include "SimpleDialogStack.h"
 #include "SyntheticMouseEvent.h"
 #include "TextInputContent.h"
 
 namespace
 {
-/** The pedal as a picture, owning the dialogs and the browser shown over it. */
-class PedalScene : public SimpleDialogStack
+/** The real pedal, prepared as the gallery shows it, owning the dialogs shown over it. */
+struct PedalScene : EditorScene
 {
-public:
-    PedalScene() : pedal (renderPedalMockup()) {}
+    PedalScene() { preparePedalForGallery (*this); }
 
-    void paint (juce::Graphics& g) override { g.drawImageAt (pedal, 0, 0); }
-
-    juce::Image render() { return createComponentSnapshot (getLocalBounds(), true, 1.0f); }
-
-private:
-    juce::Image pedal;
+    juce::Component* owner() { return &getEditor(); }
+    juce::Image render() { return EditorScene::render (1.0f); }
 };
 
-MrvDialog::EmbeddedDialogHost& topHost (PedalScene& scene) { return dynamic_cast<MrvDialog::EmbeddedDialogHost&> (*scene.topDialog()); }
+MrvDialog::EmbeddedDialogHost& topHost (PedalScene& scene)
+{
+    return dynamic_cast<MrvDialog::EmbeddedDialogHost&> (*scene.probe().topDialog());
+}
 
 template <typename ContentType>
 ContentType& topContent (PedalScene& scene)
@@ -43,7 +40,7 @@ void hover (BarButton& button)
 
 void openNameDialog (PedalScene& scene)
 {
-    MrvDialog::showPresetNameDialog (&scene, "Save Preset", "Enter a name for the new preset", "Kick Tight", nullptr);
+    MrvDialog::showPresetNameDialog (scene.owner(), "Save Preset", "Enter a name for the new preset", "Kick Tight", nullptr);
 }
 
 GallerySheet dialogSheet()
@@ -52,7 +49,7 @@ GallerySheet dialogSheet()
 
     {
         PedalScene scene;
-        MrvDialog::showConfirmDialog (&scene,
+        MrvDialog::showConfirmDialog (scene.owner(),
                                       "Delete Preset",
                                       "Are you sure you want to permanently delete\n\"Kick Tight\"?",
                                       "Delete",
@@ -62,7 +59,7 @@ GallerySheet dialogSheet()
     }
     {
         PedalScene scene;
-        MrvDialog::showConfirmDialog (&scene,
+        MrvDialog::showConfirmDialog (scene.owner(),
                                       "Invalid Name",
                                       "That preset name is not valid on macOS/Windows. Remove reserved characters or trailing dots/spaces.",
                                       "OK",
@@ -75,16 +72,14 @@ GallerySheet dialogSheet()
     sheet.newRow();
 
     {
-        // In a window, so the text field really holds the focus.
+        // The editor has a window of its own, so the text field really holds the focus.
         PedalScene scene;
-        showInWindow (scene);
         openNameDialog (scene);
         topContent<MrvDialog::PresetNameContent> (scene).textEditor.insertTextAtCaret ("Snare Crack");
         sheet.add ("preset name typed, focused", scene.render());
     }
     {
         PedalScene scene;
-        showInWindow (scene);
         openNameDialog (scene);
         hover (topContent<MrvDialog::PresetNameContent> (scene).confirmButton);
         sheet.add ("preset name preselected, SAVE hovered", scene.render());
@@ -92,7 +87,7 @@ GallerySheet dialogSheet()
     {
         PedalScene scene;
         openNameDialog (scene);
-        MrvDialog::showConfirmDialog (&scene,
+        MrvDialog::showConfirmDialog (scene.owner(),
                                       "Overwrite Preset",
                                       "\"Kick Tight\" already exists. Overwrite it?",
                                       "OVERWRITE",
@@ -155,7 +150,7 @@ juce::Image renderBrowser (const juce::String& currentId,
                                              std::make_shared<PresetFolderState> (std::move (folders)),
                                              nullptr);
     browser.setBounds (54, 55, 406, browser.getHeight());
-    scene.addAndMakeVisible (browser);
+    scene.getEditor().addAndMakeVisible (browser);
 
     if (hoveredRow >= 0)
     {
@@ -167,7 +162,7 @@ juce::Image renderBrowser (const juce::String& currentId,
         prepare (browser);
 
     auto image = scene.render();
-    scene.removeChildComponent (&browser);
+    scene.getEditor().removeChildComponent (&browser);
     return image;
 }
 

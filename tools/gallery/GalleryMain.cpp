@@ -1,42 +1,22 @@
 #include "GallerySheets.h"
+#include "PedalSheets.h"
+#include "PictureProgram.h"
 
-#include <iostream>
-
+// Renders the kit's controls and the whole pedal into PNG sheets:
+//   xvfb-run -a zel_gallery <output folder>
 int main (int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::cerr << "usage: zel_gallery <output folder>\n";
-        return 2;
-    }
+    return writePicturesToFolder (argc,
+                                  argv,
+                                  "zel_gallery",
+                                  []
+                                  {
+                                      std::vector<Picture> pictures;
 
-    juce::ScopedJuceInitialiser_GUI juce;
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
+                                      for (auto* render : { renderGallerySheets, renderPedalSheets, renderDialogSheets })
+                                          for (auto& sheet : render())
+                                              pictures.push_back ({ sheet.fileName, sheet.image });
 
-    if (! folder.createDirectory())
-    {
-        std::cerr << "cannot create " << folder.getFullPathName() << "\n";
-        return 1;
-    }
-
-    int written = 0;
-
-    for (const auto& sheet : renderGallerySheets())
-    {
-        const auto file = folder.getChildFile (sheet.fileName);
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat png;
-
-        if (! out.openedOk() || ! png.writeImageToStream (sheet.image, out))
-        {
-            std::cerr << "cannot write " << file.getFullPathName() << "\n";
-            return 1;
-        }
-
-        ++written;
-    }
-
-    std::cout << "wrote " << written << " sheets to " << folder.getFullPathName() << "\n";
-    return 0;
+                                      return pictures;
+                                  });
 }

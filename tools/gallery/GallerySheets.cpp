@@ -3,6 +3,7 @@
 
 #include "BarButton.h"
 #include "DadaLookAndFeel.h"
+#include "EmbeddedImage.h"
 #include "EphemeralOverlay.h"
 #include "FontSet.h"
 #include "IOVerticalSlider.h"
@@ -145,8 +146,8 @@ juce::Image renderFader (double value, bool showValue, float meterLevel)
         meter.tick (t);
 
     IOVerticalSlider fader ("IN");
+    // The gain parameters' own texts carry no unit, as the editor shows them.
     fader.setRange (-30.0, 30.0, 0.01);
-    fader.setTextValueSuffix (" dB");
     fader.setThumbSize (16);
     fader.setValue (value, juce::dontSendNotification);
     fader.setBounds (12, 12, 60, 266);
@@ -530,243 +531,7 @@ GallerySheet overlaySheet()
 
     return { "overlays.png", sheet.build() };
 }
-
-/** The whole pedal as the editor lays it out, for checking the artwork's alignment. */
-class PedalMockup : public juce::Component
-{
-public:
-    PedalMockup() :
-        background (embeddedImage ("PEDALS_BG_png")), inputSlider ("IN"), outputSlider ("OUT"), bypassButton ("bypassOn"),
-        presetDisplay (" Default ", fontMedium (17.0f)), previous ("<", fontMedium (18.0f)), next (">", fontMedium (18.0f)),
-        slotA ("A", fontMedium (18.0f)), slotB ("B", fontMedium (18.0f)), settings ("+", fontMedium (23.0f))
-    {
-        setLookAndFeel (&lookAndFeel);
-        setSize (512, 528);
-
-        for (auto* knob : { &driveKnob, &amountKnob, &freqKnob })
-        {
-            knob->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-            knob->setRange (0.0, 1.0);
-            addAndMakeVisible (*knob);
-        }
-
-        driveKnob.setValue (0.5);
-        amountKnob.setValue (0.7);
-        freqKnob.setValue (0.35);
-        driveKnob.setBounds (152, 104, 80, 80);
-        amountKnob.setBounds (280, 104, 80, 80);
-        freqKnob.setBounds (216, 184, 80, 80);
-
-        led.setImage (embeddedImage ("ELE_PEDALS_OD_LED_png"));
-        led.setBounds (216, 280, 80, 80);
-        addAndMakeVisible (led);
-
-        bypassButton.onImage = bypassButton.offImage = embeddedImage ("ZOZ_IDARIZ_CMP_TOGGLE_png");
-        bypassButton.drawOnlyWhileDown = true;
-        bypassButton.setBounds (232, 344, 48, 48);
-        addAndMakeVisible (bypassButton);
-
-        for (auto* meter : { &inputMeter, &outputMeter })
-            addAndMakeVisible (*meter);
-
-        inputMeter.setBounds (64, 176, 8, 176);
-        outputMeter.setBounds (440, 176, 8, 176);
-        inputMeter.setSources ([] { return 0.62f; }, [] { return true; }, 1000);
-        outputMeter.setSources ([] { return 0.98f; }, [] { return true; }, 1000);
-
-        for (juce::uint32 t = 1016; t < 3000; t += 16)
-        {
-            inputMeter.tick (t);
-            outputMeter.tick (t);
-        }
-
-        for (auto* fader : { &inputSlider, &outputSlider })
-        {
-            fader->setRange (-30.0, 30.0, 0.01);
-            fader->setTextValueSuffix (" dB");
-            fader->setThumbSize (16);
-            addAndMakeVisible (*fader);
-        }
-
-        inputSlider.setValue (4.5);
-        outputSlider.setValue (-6.0);
-        inputSlider.setBounds (38, 162, 60, 266);
-        outputSlider.setBounds (414, 162, 60, 266);
-
-        for (auto* b : { &previous, &presetDisplay, &next, &slotA, &slotB, &settings })
-        {
-            b->plainHoverFill = true;
-            addAndMakeVisible (*b);
-        }
-
-        previous.fixedLightText = next.fixedLightText = presetDisplay.fixedLightText = true;
-        presetDisplay.setCornerSize (0.0f);
-        presetDisplay.setCornerFlags (false, false, false, false);
-        previous.setCornerFlags (true, false, false, true);
-        slotA.setCornerFlags (true, false, false, true);
-        next.setCornerFlags (false, true, true, false);
-        slotB.setCornerFlags (false, true, true, false);
-        slotA.setSelected (true);
-        previous.setBounds (134, 15, 34, 34);
-        presetDisplay.setBounds (168, 15, 176, 34);
-        next.setBounds (344, 15, 34, 34);
-        slotA.setBounds (386, 15, 34, 34);
-        slotB.setBounds (420, 15, 34, 34);
-        settings.setBounds (462, 15, 34, 34);
-
-        hitbox.setLookAndFeel (&hitboxLnf);
-        hitbox.setBounds (16, 0, 128, 64);
-        addAndMakeVisible (hitbox);
-
-        veil.fillColour = juce::Colours::black;
-        veil.cornerSize = 0.0f;
-        veil.setBounds (0, 64, 512, 464);
-        addChildComponent (veil);
-    }
-
-    ~PedalMockup() override
-    {
-        hitbox.setLookAndFeel (nullptr);
-
-        for (auto& knob : smallKnobs)
-            knob.setLookAndFeel (nullptr);
-
-        setLookAndFeel (nullptr);
-    }
-
-    void showBypassed()
-    {
-        led.setVisible (false);
-        veil.setVisible (true);
-        veil.setAlpha (0.72f);
-        veil.toFront (false);
-
-        for (auto* b : { &previous, &presetDisplay, &next, &slotA, &slotB, &settings })
-            b->toFront (false);
-    }
-
-    void showFootSwitchHeld() { bypassButton.setState (juce::Button::buttonDown); }
-
-    void showPanels()
-    {
-        auto style = defaultPanelStyle();
-        juce::ignoreUnused (style);
-        infoPanel.setBounds (8, 72, 240, 288);
-        settingsPanel.setBounds (256, 72, 240, 344);
-        addAndMakeVisible (infoPanel);
-        addAndMakeVisible (settingsPanel);
-
-        int y = 152;
-
-        for (auto* b : { &manual, &website, &shortcuts })
-        {
-            b->setPillStyle (true);
-            b->setAccentHover (true);
-            b->setAdaptiveTextColour (true);
-            b->setBounds (56, y, 128, 32);
-            infoPanel.addAndMakeVisible (*b);
-            y += 40;
-        }
-
-        shortcuts.getProperties().set ("role", "shortcut");
-        shortcuts.setCustomColours (KitColours::accent, KitColours::white);
-        website.setHoverTarget (1.0f, 1000);
-        website.advanceHover (1150);
-
-        for (auto* b : { &channelMode, &limiterMode, &polarity, &filterPlacement })
-        {
-            b->setPillStyle (true);
-            b->setAdaptiveTextColour (true);
-            settingsPanel.addAndMakeVisible (*b);
-        }
-
-        channelMode.setHoverOutlineEnabled (false);
-        channelMode.setCustomColours (KitColours::darkGrey, KitColours::white);
-        limiterMode.setCustomColours (KitColours::nearWhite, KitColours::white);
-        polarity.setCustomColours (KitColours::darkGrey, KitColours::white);
-        filterPlacement.setCustomColours (KitColours::nearWhite, KitColours::white);
-        channelMode.setBounds (56, 24, 128, 32);
-        limiterMode.setBounds (56, 64, 128, 32);
-        polarity.setBounds (56, 104, 60, 32);
-        filterPlacement.setBounds (56, 144, 128, 32);
-
-        delayParameter = 1.25f;
-        delay.setCallbacks ([this] { return delayParameter; }, [this] (float v) { delayParameter = v; }, nullptr, nullptr);
-        delay.setBounds (124, 104, 60, 32);
-        settingsPanel.addAndMakeVisible (delay);
-
-        int x = 16;
-        const char* names[] = { "hpf", "mix", "lpf" };
-        const double values[] = { 0.0, 0.57, 1.0 };
-
-        for (int i = 0; i < 3; ++i)
-        {
-            auto& knob = smallKnobs[i];
-            knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-            knob.setLookAndFeel (&whiteSmallKnobLookAndFeel());
-            knob.setRange (0.0, 1.0);
-            knob.setValue (values[i]);
-            knob.setBounds (x, 200, 64, 64);
-            settingsPanel.addAndMakeVisible (knob);
-
-            captions[i].slider = &knob;
-            captions[i].name = names[i];
-            captions[i].setBounds (x, 272, 64, 16);
-            settingsPanel.addAndMakeVisible (captions[i]);
-            x += 72;
-        }
-
-        version.setText ("ZEL v1.3.23", juce::dontSendNotification);
-        version.setFont (fontBold (16.0f));
-        version.setColour (juce::Label::textColourId, juce::Colours::white);
-        version.setJustificationType (juce::Justification::centred);
-        version.setBounds (16, 304, 208, 16);
-        settingsPanel.addAndMakeVisible (version);
-
-        for (auto* b : { &previous, &presetDisplay, &next, &slotA, &slotB, &settings })
-            b->toFront (false);
-
-        settings.setToggleState (true, juce::dontSendNotification);
-    }
-
-    void paint (juce::Graphics& g) override
-    {
-        if (background.isValid())
-            g.drawImage (background, getLocalBounds().toFloat(), juce::RectanglePlacement::fillDestination);
-    }
-
-    juce::Image render (float scale) { return createComponentSnapshot (getLocalBounds(), true, scale); }
-
-private:
-    DadaLookAndFeel lookAndFeel;
-    MorvaneHitboxLNF hitboxLnf;
-    juce::Image background;
-    InteractiveSlider driveKnob, amountKnob, freqKnob;
-    juce::ImageComponent led;
-    SimpleVUMeter inputMeter, outputMeter;
-    IOVerticalSlider inputSlider, outputSlider;
-    ToggleImageButton bypassButton;
-    BarButton presetDisplay, previous, next, slotA, slotB, settings;
-    MorvanePanelToggleHitboxButton hitbox;
-    EphemeralOverlay veil;
-    InfoPanel infoPanel, settingsPanel;
-    BarButton manual { "MANUAL", fontMedium (15.0f) }, website { "WEBSITE", fontMedium (15.0f) },
-        shortcuts { "SHORTCUTS", fontMedium (15.0f) };
-    BarButton channelMode { "STEREO", fontMedium (15.0f) }, limiterMode { "SAFE", fontMedium (15.0f) },
-        polarity { "PH 0", fontMedium (15.0f) }, filterPlacement { "FILTERS: POST", fontMedium (15.0f) };
-    float delayParameter = 0.0f;
-    MsDelayForPhaseControl delay;
-    InteractiveSlider smallKnobs[3];
-    SmallKnobTextOverlay captions[3];
-    juce::Label version;
-};
 } // namespace
-
-juce::Image renderPedalMockup()
-{
-    PedalMockup pedal;
-    return pedal.render (1.0f);
-}
 
 std::vector<GallerySheet> renderGallerySheets()
 {
@@ -778,24 +543,5 @@ std::vector<GallerySheet> renderGallerySheets()
     sheets.push_back (delaySheet());
     sheets.push_back (panelSheet());
     sheets.push_back (overlaySheet());
-
-    {
-        PedalMockup pedal;
-        sheets.push_back ({ "pedal.png", pedal.render (1.0f) });
-        sheets.push_back ({ "pedal@2x.png", pedal.render (2.0f) });
-        pedal.showFootSwitchHeld();
-        pedal.showBypassed();
-        sheets.push_back ({ "pedal-bypassed.png", pedal.render (1.0f) });
-    }
-
-    {
-        PedalMockup pedal;
-        pedal.showPanels();
-        sheets.push_back ({ "pedal-panels.png", pedal.render (1.0f) });
-    }
-
-    for (auto& sheet : renderDialogSheets())
-        sheets.push_back (std::move (sheet));
-
     return sheets;
 }

@@ -11,13 +11,7 @@ struct GallerySheet
     juce::Image image;
 };
 
-/** Renders every sheet: knobs, faders, meters, bar buttons, delay box,
-    panels, overlays and small widgets, and the whole pedal as laid out by the
-    editor. Must run on the message thread. */
+/** Renders every sheet of the kit's controls: knobs, faders, meters, bar
+    buttons, delay box, panels, overlays and small widgets. Must run on the
+    message thread. */
 std::vector<GallerySheet> renderGallerySheets();
-
-/** The whole pedal as the editor lays it out, at 1:1. */
-juce::Image renderPedalMockup();
-
-/** The in-editor dialogs and the preset browser list over the pedal. */
-std::vector<GallerySheet> renderDialogSheets();

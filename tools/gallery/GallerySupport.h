@@ -1,9 +1,9 @@
 #pragma once
 
+#include "EmbeddedImage.h"
 #include "FontSet.h"
 #include "KitColours.h"
 
-#include <BinaryData.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -11,13 +11,6 @@
 /* Pieces shared by the gallery's sheet files. */
 
 inline const juce::Colour sheetBackground { 0xff18181b };
-
-inline juce::Image embeddedImage (const char* name)
-{
-    int size = 0;
-    auto* data = BinaryData::getNamedResource (name, size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
 
 /** Lays captioned images out in rows. */
 class SheetBuilder

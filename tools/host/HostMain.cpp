@@ -1,10 +1,13 @@
 #include "PluginSession.h"
 #include "SignalStats.h"
 #include "TestSignal.h"
+#include "XErrorTolerance.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <atomic>
 #include <iostream>
+#include <thread>
 
 namespace
 {
@@ -20,6 +23,8 @@ commands:
       --channels N          1 or 2 (default 2)
       --block N             block size (default 512)
   state                     save the state, load it into a fresh instance, compare
+  editor                    open the plug-in's editor in a window twice while audio runs on another
+                            thread; check its size and that it refuses a resize (needs a display)
 options for render and state:
       --set NAME=VALUE      set a parameter by name (or #index) from its text form; repeatable
 options for state:
@@ -241,10 +246,122 @@ int roundTripState (PluginSession& session, const Arguments& args)
     std::cout << "state round trip: DIFFERENT\n";
     return 2;
 }
+
+/** Processes a sine in real-time sized blocks on a thread of its own, as a
+    host's audio thread would, until stopped. */
+class AudioThread
+{
+public:
+    AudioThread (juce::AudioPluginInstance& instanceToRun, double sampleRate, int blockSize) :
+        instance (instanceToRun), buffer (2, blockSize), blockMs ((int) (1000.0 * blockSize / sampleRate))
+    {
+        TestSignal::generate ("sine:220:-12", sampleRate, buffer);
+        instance.prepareToPlay (sampleRate, blockSize);
+        thread = std::thread ([this] { run(); });
+    }
+
+    ~AudioThread()
+    {
+        running = false;
+        thread.join();
+        instance.releaseResources();
+    }
+
+    int blocksProcessed() const noexcept { return blocks.load(); }
+
+private:
+    void run()
+    {
+        juce::AudioBuffer<float> block (buffer.getNumChannels(), buffer.getNumSamples());
+        juce::MidiBuffer midi;
+
+        while (running)
+        {
+            block.makeCopyOf (buffer, true);
+            instance.processBlock (block, midi);
+            ++blocks;
+            std::this_thread::sleep_for (std::chrono::milliseconds (blockMs));
+        }
+    }
+
+    juce::AudioPluginInstance& instance;
+    juce::AudioBuffer<float> buffer;
+    int blockMs;
+    std::atomic<bool> running { true };
+    std::atomic<int> blocks { 0 };
+    std::thread thread;
+};
+
+/** Opens the editor in a window, checks it, and closes it again; an error text on failure. */
+juce::String showEditorOnce (juce::AudioPluginInstance& instance, const AudioThread& audio)
+{
+    constexpr int expectedWidth = 512, expectedHeight = 528;
+    std::unique_ptr<juce::AudioProcessorEditor> window (instance.createEditorIfNeeded());
+
+    if (window == nullptr)
+        return "the plug-in has no editor";
+
+    window->setVisible (true);
+    window->addToDesktop (0);
+    const auto blocksBefore = audio.blocksProcessed();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (700);
+
+    // The plug-in's own window hangs inside the host's; both take the view's size.
+    auto* view = window->getNumChildComponents() > 0 ? window->getChildComponent (0) : nullptr;
+
+    if (window->getWidth() != expectedWidth || window->getHeight() != expectedHeight || view == nullptr ||
+        view->getWidth() != expectedWidth || view->getHeight() != expectedHeight)
+        return "the editor opened at " + juce::String (window->getWidth()) + " x " + juce::String (window->getHeight()) + ", not 512 x 528";
+
+    std::cout << "editor: " << window->getWidth() << " x " << window->getHeight() << "\n";
+
+    // A view that cannot resize keeps its size when the host asks for another.
+    window->setSize (expectedWidth + 88, expectedHeight + 112);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+
+    if (view->getWidth() != expectedWidth || view->getHeight() != expectedHeight)
+        return "the editor followed a host resize to " + juce::String (view->getWidth()) + " x " + juce::String (view->getHeight());
+
+    std::cout << "editor: not resizable\n";
+
+    const auto blocksWhileOpen = audio.blocksProcessed() - blocksBefore;
+
+    if (blocksWhileOpen <= 0)
+        return "no audio was processed while the editor was open";
+
+    std::cout << "editor: audio processed while open (" << blocksWhileOpen << " blocks)\n";
+    window.reset();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    std::cout << "editor: closed\n";
+    return {};
+}
+
+int showEditor (PluginSession& session)
+{
+    juce::String error;
+    auto instance = session.createInstance (48000.0, 512, error);
+    if (instance == nullptr)
+        return fail (error);
+
+    if (! instance->hasEditor())
+        return fail ("the plug-in reports no editor");
+
+    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+        return fail ("no display to open the editor on (run under xvfb-run)");
+
+    const AudioThread audio (*instance, 48000.0, 512);
+
+    for (int round = 0; round < 2; ++round)
+        if (auto failure = showEditorOnce (*instance, audio); failure.isNotEmpty())
+            return fail (failure);
+
+    return 0;
+}
 } // namespace
 
 int main (int argc, char* argv[])
 {
+    tolerateXErrors();
     juce::ScopedJuceInitialiser_GUI juce;
     Arguments args { juce::StringArray (argv + 1, argc - 1) };
 
@@ -266,6 +383,8 @@ int main (int argc, char* argv[])
         return render (session, args);
     if (command == "state")
         return roundTripState (session, args);
+    if (command == "editor")
+        return showEditor (session);
 
     std::cerr << usage;
     return 64;

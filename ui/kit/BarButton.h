@@ -18,6 +18,9 @@ public:
 
     void setCornerFlags (bool topLeft, bool topRight, bool bottomRight, bool bottomLeft);
     void setCornerSize (float size) noexcept { cornerSize = size; }
+    float getCornerSize() const noexcept { return cornerSize; }
+    /** Corner 0..3: top-left, top-right, bottom-right, bottom-left. */
+    bool isCornerRounded (int corner) const noexcept { return corner >= 0 && corner < 4 && cornerFlags[corner]; }
     void setPillStyle (bool shouldUsePill) noexcept { pillStyle = shouldUsePill; }
     void setAccentHover (bool shouldUseAccent) noexcept { accentHover = shouldUseAccent; }
     void setCustomColours (juce::Colour fill, juce::Colour text);

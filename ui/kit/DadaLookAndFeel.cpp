@@ -1,27 +1,13 @@
 #include "DadaLookAndFeel.h"
 
+#include "EmbeddedImage.h"
 #include "FontSet.h"
 #include "MrvGlobalLNF.h"
-
-#include <BinaryData.h>
-
-namespace
-{
-juce::Image loadKnobImage()
-{
-    int size = 0;
-
-    if (auto* data = BinaryData::getNamedResource ("ZOZ_IDARIZ_OD_KNOB_png", size); data != nullptr && size > 0)
-        return juce::ImageCache::getFromMemory (data, size);
-
-    return {};
-}
-} // namespace
 
 DadaLookAndFeel::DadaLookAndFeel()
 {
     loadAllTypefaces();
-    knobImage = loadKnobImage();
+    knobImage = embeddedImage ("ZOZ_IDARIZ_OD_KNOB_png");
 }
 
 DadaLookAndFeel::~DadaLookAndFeel() = default;

@@ -1,10 +1,10 @@
 #include "ShowInWindow.h"
 
-#include <X11/Xlib.h>
+#include "XErrorTolerance.h"
 
 void showInWindow (juce::Component& component)
 {
-    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+    tolerateXErrors();
     component.addToDesktop (0);
     component.setVisible (true);
     component.toFront (true);

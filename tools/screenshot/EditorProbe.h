@@ -1,0 +1,146 @@
+#pragma once
+
+#include "MrvStateMenu.h"
+#include "ZelAudioProcessorEditor.h"
+
+#include <vector>
+
+/** Reaches inside the editor for the screenshot program, the gallery and the
+    tests: its children by member name, its caches and its preset list. */
+struct EditorProbe
+{
+    explicit EditorProbe (ZelAudioProcessorEditor& editorToProbe) : editor (editorToProbe) {}
+
+    struct NamedChild
+    {
+        const char* name;
+        juce::Component* component;
+    };
+
+    /** Every placed child, the panels' children included, in layout order. */
+    std::vector<NamedChild> placedChildren() const
+    {
+        auto& e = editor;
+        return {
+            { "previousPresetButton", &e.previousPresetButton },
+            { "presetDisplayButton", &e.presetDisplayButton },
+            { "nextPresetButton", &e.nextPresetButton },
+            { "slotAButton", &e.slotAButton },
+            { "slotBButton", &e.slotBButton },
+            { "settingsButton", &e.settingsButton },
+            { "driveKnob", &e.driveKnob },
+            { "amountKnob", &e.amountKnob },
+            { "freqKnob", &e.freqKnob },
+            { "ledImageComponent", &e.ledImageComponent },
+            { "bypassButton", &e.bypassButton },
+            { "inputMeter", &e.inputMeter },
+            { "outputMeter", &e.outputMeter },
+            { "inputSlider", &e.inputSlider },
+            { "outputSlider", &e.outputSlider },
+            { "panelToggleHitbox", &e.panelToggleHitbox },
+            { "infoPanel", &e.infoPanel },
+            { "manualButton", &e.manualButton },
+            { "websiteButton", &e.websiteButton },
+            { "shortcutsButton", &e.shortcutsButton },
+            { "settingsPanel", &e.settingsPanel },
+            { "channelModeButton", &e.channelModeButton },
+            { "limiterModeButton", &e.limiterModeButton },
+            { "polarityButton", &e.polarityButton },
+            { "delayControl", &e.delayControl },
+            { "filterPlacementButton", &e.filterPlacementButton },
+            { "hpfKnob", &e.hpfKnob },
+            { "mixKnob", &e.mixKnob },
+            { "lpfKnob", &e.lpfKnob },
+            { "hpfTextOverlay", &e.hpfTextOverlay },
+            { "mixTextOverlay", &e.mixTextOverlay },
+            { "lpfTextOverlay", &e.lpfTextOverlay },
+            { "versionLabel", &e.versionLabel },
+            { "bypassOverlay", &e.bypassOverlay },
+            { "presetFlashOverlay", &e.presetFlashOverlay },
+            { "buttonFlashOverlay", &e.buttonFlashOverlay },
+        };
+    }
+
+    /** The name of a direct child of the editor, or empty. */
+    juce::String nameOf (const juce::Component* child) const
+    {
+        for (const auto& named : placedChildren())
+            if (named.component == child)
+                return named.name;
+
+        return {};
+    }
+
+    BarButton& presetDisplay() const { return editor.presetDisplayButton; }
+    BarButton& slotA() const { return editor.slotAButton; }
+    BarButton& slotB() const { return editor.slotBButton; }
+    BarButton& settingsButton() const { return editor.settingsButton; }
+    BarButton& shortcutsButton() const { return editor.shortcutsButton; }
+    BarButton& channelModeButton() const { return editor.channelModeButton; }
+    BarButton& limiterModeButton() const { return editor.limiterModeButton; }
+    BarButton& polarityButton() const { return editor.polarityButton; }
+    BarButton& filterPlacementButton() const { return editor.filterPlacementButton; }
+    InteractiveSlider& driveKnob() const { return editor.driveKnob; }
+    InteractiveSlider& hpfKnob() const { return editor.hpfKnob; }
+    SmallKnobTextOverlay& hpfCaption() const { return editor.hpfTextOverlay; }
+    MsDelayForPhaseControl& delayControl() const { return editor.delayControl; }
+    ToggleImageButton& footSwitch() const { return editor.bypassButton; }
+    juce::ImageComponent& light() const { return editor.ledImageComponent; }
+    EphemeralOverlay& bypassVeil() const { return editor.bypassOverlay; }
+    SimpleVUMeter& inputMeter() const { return editor.inputMeter; }
+    SimpleVUMeter& outputMeter() const { return editor.outputMeter; }
+    InfoPanel& infoPanel() const { return editor.infoPanel; }
+    InfoPanel& settingsPanel() const { return editor.settingsPanel; }
+
+    int activeSlot() const { return editor.activeSlot; }
+    bool cachedDirty (int slot) const { return editor.cachedSlotDirty[(size_t) slot]; }
+    juce::String cachedPresetName (int slot) const { return editor.slotPresetNames[(size_t) slot]; }
+    bool isTimerRunning() const { return editor.isTimerRunning(); }
+    void stopTimer() const { editor.stopTimer(); }
+    void syncFromParameters() const { editor.syncFromParameters(); }
+
+    /** The panels as the "+" button and the logo leave them: shown, and "+" reading "-". */
+    void showPanels (bool info, bool settings) const
+    {
+        editor.infoPanel.setVisible (info);
+        editor.settingsPanel.setVisible (settings);
+        editor.settingsButton.setToggleState (settings, juce::dontSendNotification);
+        editor.settingsButton.setButtonText (settings ? "-" : "+");
+        editor.restackLayers();
+    }
+
+    // A/B controls, state menu and dialogs
+    void clickSlot (int slot) const { editor.buttonClicked (&editor.slotButton (slot)); }
+    void openStateMenu (int slot) const { editor.openStateMenu (slot, editor.slotButton (slot)); }
+    void closeStateMenu() const { editor.closeStateMenu(); }
+    juce::CallOutBox* stateMenuBox() const { return editor.stateMenuBox.getComponent(); }
+
+    /** The open state menu, or null. */
+    MrvStateMenu* stateMenu() const
+    {
+        if (auto* box = stateMenuBox())
+            for (auto* child : box->getChildren())
+                if (auto* menu = dynamic_cast<MrvStateMenu*> (child))
+                    return menu;
+
+        return nullptr;
+    }
+
+    bool pasteStateFromClipboard (int slot) const { return editor.pasteStateFromClipboard (slot); }
+    void flashButton (juce::Component& button, float peakAlpha) const { editor.flashButton (button, peakAlpha); }
+    EphemeralOverlay& buttonFlash() const { return editor.buttonFlashOverlay; }
+    bool cachedHasBaseline (int slot) const { return editor.cachedSlotHasBaseline[(size_t) slot]; }
+    float cachedBaseline (int slot, int index) const { return editor.cachedSlotBaseline[(size_t) slot][(size_t) index]; }
+    int dialogCount() const { return editor.dialogCount; }
+    juce::Component* topDialog() const { return editor.topDialog.getComponent(); }
+
+    // Preset list
+    void rescanPresetList() const { editor.rescanPresetList(); }
+    const std::vector<PresetListEntry>& presetEntries() const { return editor.presetEntries; }
+    bool presetListScanned() const { return editor.presetListScanned; }
+    PresetGroups groupPresetEntries() const { return editor.groupPresetEntries(); }
+    bool presetFileExists (const juce::String& id) const { return editor.presetFileExists (id); }
+    juce::String defaultPresetPath() const { return editor.defaultPresetPath(); }
+
+    ZelAudioProcessorEditor& editor;
+};

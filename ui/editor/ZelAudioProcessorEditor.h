@@ -1,0 +1,243 @@
+#pragma once
+
+#include "BarButton.h"
+#include "DadaLookAndFeel.h"
+#include "DialogStack.h"
+#include "EphemeralOverlay.h"
+#include "FontSet.h"
+#include "IOVerticalSlider.h"
+#include "InfoPanel.h"
+#include "InteractiveSlider.h"
+#include "MorvanePanelToggleHitboxButton.h"
+#include "MsDelayForPhaseControl.h"
+#include "PresetOrdering.h"
+#include "SimpleVUMeter.h"
+#include "SmallKnobTextOverlay.h"
+#include "ToggleImageButton.h"
+#include "TransparentCalloutLookAndFeel.h"
+#include "processor/ZelAudioProcessor.h"
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
+
+/** The plug-in's window: a fixed 512 x 528 pedal drawn over one bitmap, with
+    the pedal knobs, the gain faders and their meters, the foot switch and its
+    light, the top bar for presets and slots, the info and settings panels and
+    the flash overlays. One 16 ms timer animates the window and follows the
+    parameters; slot and preset changes arrive through the processor's change
+    broadcaster. Dialogs are shown inside the window, on a stack of its own.
+    Message thread only. */
+class ZelAudioProcessorEditor :
+    public juce::AudioProcessorEditor,
+    public MrvDialog::DialogStack,
+    private juce::Button::Listener,
+    private juce::ChangeListener,
+    private juce::AsyncUpdater,
+    private juce::Timer,
+    private juce::ComponentListener
+{
+public:
+    explicit ZelAudioProcessorEditor (ZelAudioProcessor& processorToEdit);
+    ~ZelAudioProcessorEditor() override;
+
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    /** One run of the timer's work at a given millisecond-counter time:
+        animations and parameter sync on every call, activity, bus layout and
+        meters at most once per 16 ms. */
+    void tick (juce::uint32 nowMs);
+
+    /** The hpf and lpf knobs' texts: "OFF" at their extreme positions, else whole hertz. */
+    static juce::String hpfValueText (double value);
+    static juce::String lpfValueText (double value);
+
+    /** The colour pair (background, text) of a settings toggle. */
+    static std::pair<juce::Colour, juce::Colour> toggleColours (bool on);
+
+    /** The index 0..2 of a three-choice parameter, 0 when it is missing. */
+    static int getChoiceIndex (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
+
+    // Embedded dialogs: only the top one is placed, in front and focused.
+    void pushEmbeddedDialog (std::unique_ptr<juce::Component> dialog) override;
+    void removeEmbeddedDialog (juce::Component* dialog) override;
+
+    /** Whether a keyboard shortcut may act now: the shortcuts are switched
+        on, no dialog is open and no text field holds the keyboard focus, so
+        typed letters never switch slots or toggle bypass behind a dialog. */
+    bool shortcutsMayAct() const;
+
+private:
+    /** Closes the info panel on a click anywhere outside it. */
+    class MorvaneGlobalMouseCloser : public juce::MouseListener
+    {
+    public:
+        explicit MorvaneGlobalMouseCloser (ZelAudioProcessorEditor& owner) : editor (&owner) {}
+
+        const juce::Component::SafePointer<ZelAudioProcessorEditor> editor;
+    };
+
+    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+    using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
+    static constexpr int numTracked = ZelAudioProcessor::numTracked;
+
+    // Construction
+    void cacheParameterPointers();
+    void setupPedalKnob (InteractiveSlider& knob);
+    static void setupSmallKnob (InteractiveSlider& knob);
+    void setDoubleClickToParameterDefault (juce::Slider& slider, const juce::String& parameterId);
+    void attachKnobTextOverlay (SmallKnobTextOverlay& overlay, InteractiveSlider& knob, const juce::String& name, int kind);
+    void addBarButton (BarButton& button, bool clickingTogglesState);
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> makeSliderAttachment (const char* parameterId,
+                                                                                                juce::Slider& slider);
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> makeButtonAttachment (const char* parameterId,
+                                                                                                juce::Button& button);
+    void setupSmallKnobs();
+    void setupSettingsPanel();
+    void setupTopBar();
+    void setupOverlays();
+
+    // Layout and painting
+    void restackLayers();
+    void drawBackground (juce::Graphics& g) const;
+
+    // Timer and sync
+    void timerCallback() override;
+    void tickAnimations (juce::uint32 nowMs);
+    void syncFromParameters();
+    void syncFromParameters (juce::uint32 nowMs);
+    void showBypassOverlay (bool bypassed, juce::uint32 nowMs);
+    void updateChannelModeLabel();
+    void updateFilterAndPhaseLabels();
+    void updateLimiterLabel();
+    void updatePresetDisplay();
+    void updateShortcutsToggle();
+    int limiterIndex() const;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void handleAsyncUpdate() override;
+    void followVisibility();
+
+    // Slot cache
+    bool snapshotSlotBaseline (int slot);
+    void syncSlotPresetName (int slot);
+    void syncSlotFromProcessor (int slot);
+    void recaptureSlotBaseline (int slot);
+    void refreshSlotCache (int slot);
+    void copySlotBookkeepingFromProcessor (int slot);
+    void showActiveSlot();
+
+    // A/B controls and the state menu
+    void selectSlot (int slot);
+    BarButton& slotButton (int slot);
+    void flashButton (juce::Component& button, float peakAlpha);
+    void flashSlotButton (int slot);
+    void flashOver (juce::Component& target, float peakAlpha, int repeats);
+    void openStateMenu (int slot, BarButton& button);
+    void closeStateMenu();
+    void copySlotFromMenu (int slot);
+    void resetSlotFromMenu (int slot);
+    bool copyStateToClipboard (int slot);
+    bool pasteStateFromClipboard (int slot);
+
+    // Dialog stack and call-outs
+    /** True on the message thread; elsewhere the call is posted there (unless
+        the editor is closing) and it is false. Nothing without a message manager. */
+    bool isOnMessageThreadElsePost (void (ZelAudioProcessorEditor::*call)());
+    void refreshDialogStack();
+    void keepTopDialogInFront();
+    void componentVisibilityChanged (juce::Component& component) override;
+    void componentBeingDeleted (juce::Component& component) override;
+    void releasePresetBarHoverLocks();
+    void clearPresetBarHover();
+    void closePresetBrowser();
+
+    // Preset list
+    void rescanPresetList();
+    PresetGroups groupPresetEntries() const;
+    bool presetFileExists (const juce::String& presetId) const;
+    juce::String defaultPresetPath();
+
+    void buttonClicked (juce::Button* button) override;
+
+    // Teardown
+    void disconnectControls();
+    void destroyAttachments();
+    void releaseWidgetState();
+
+    std::array<juce::String, 2> slotPresetNames { PresetOrdering::defaultPresetId, PresetOrdering::defaultPresetId };
+    int activeSlot = 0;
+    std::array<bool, 2> cachedSlotDirty {};
+    std::array<std::array<float, numTracked>, 2> cachedSlotBaseline {};
+    std::array<bool, 2> cachedSlotHasBaseline {};
+    std::array<juce::RangedAudioParameter*, numTracked> editorTrackedParameters {};
+    juce::RangedAudioParameter* bypassParameter = nullptr;
+    juce::RangedAudioParameter* filterParameter = nullptr;
+    juce::RangedAudioParameter* polarityParameter = nullptr;
+    juce::RangedAudioParameter* channelModeParameter = nullptr;
+    juce::RangedAudioParameter* limiterParameter = nullptr;
+    juce::AudioParameterChoice* limiterChoice = nullptr;
+    bool bypassShown = false, filterShown = false, polarityShown = false, channelModeShown = false;
+    int limiterIndexShown = -1;
+    ZelAudioProcessor* audioProcessor;
+    DadaLookAndFeel dadaLookAndFeel;
+    juce::Image backgroundImage, scaledBackground;
+    PresetManager* presetManager;
+    std::vector<PresetListEntry> presetEntries;
+    bool presetListScanned = false;
+    std::map<juce::String, bool> expandedFolders;
+    std::atomic<bool> slotsChanged { false };
+    int busInputChannels = -1, busOutputChannels = -1;
+    juce::uint32 lastSlowTick = 0;
+    std::vector<std::unique_ptr<juce::Component>> dialogStack;
+    int dialogCount = 0;
+    juce::Component::SafePointer<juce::Component> topDialog;
+    juce::Image ledImage, toggleImage;
+    juce::ImageComponent ledImageComponent;
+    InteractiveSlider driveKnob, amountKnob, freqKnob;
+    bool audioActiveCopy = true;
+    IOVerticalSlider inputSlider { "IN" }, outputSlider { "OUT" };
+    SimpleVUMeter inputMeter, outputMeter;
+    ToggleImageButton bypassButton { "bypassOn" };
+    BarButton presetDisplayButton { "Default", fontMedium (17.0f) };
+    BarButton previousPresetButton { "<", fontMedium (18.0f) }, nextPresetButton { ">", fontMedium (18.0f) };
+    BarButton slotAButton { "A", fontMedium (18.0f) }, slotBButton { "B", fontMedium (18.0f) };
+    BarButton settingsButton { "+", fontMedium (23.0f) };
+    BarButton channelModeButton { "STEREO", fontMedium (15.0f) }, limiterModeButton { "SAFE", fontMedium (15.0f) },
+        polarityButton { "PH 0", fontMedium (15.0f) };
+    MsDelayForPhaseControl delayControl;
+    BarButton filterPlacementButton { "FILTERS: POST", fontMedium (15.0f) };
+    std::unique_ptr<SliderAttachment> driveAttachment, amountAttachment, freqAttachment, inputGainAttachment, outputGainAttachment,
+        hpfAttachment, lpfAttachment, mixAttachment;
+    std::unique_ptr<ButtonAttachment> bypassAttachment, polarityAttachment, filterPlacementAttachment, channelModeAttachment;
+    juce::Component::SafePointer<juce::CallOutBox> presetBrowserBox, stateMenuBox;
+    juce::uint32 presetBrowserReopenDeadline = 0;
+    std::unique_ptr<juce::KeyListener> keyListener;
+    std::shared_ptr<TransparentCalloutLookAndFeel> calloutLookAndFeel = sharedTransparentCalloutLookAndFeel();
+    std::unique_ptr<MorvaneHitboxLNF> hitboxLookAndFeel;
+    bool closing = false;
+    InfoPanel infoPanel;
+    MorvanePanelToggleHitboxButton panelToggleHitbox;
+    InfoPanel settingsPanel;
+    BarButton manualButton { "MANUAL", fontMedium (15.0f) }, websiteButton { "WEBSITE", fontMedium (15.0f) },
+        shortcutsButton { "SHORTCUTS", fontMedium (15.0f) };
+    MorvaneGlobalMouseCloser globalMouseCloser { *this };
+    juce::uint32 lastClickTime = 0;
+    juce::Point<int> lastClickPosition;
+    bool globalCloserRegistered = false;
+    InteractiveSlider hpfKnob, mixKnob, lpfKnob;
+    SmallKnobTextOverlay hpfTextOverlay, mixTextOverlay, lpfTextOverlay;
+    EphemeralOverlay bypassOverlay, presetFlashOverlay, buttonFlashOverlay;
+    bool bypassOverlayShown = false;
+    juce::Label versionLabel;
+    juce::ComponentAnimator animator;
+
+    // Lets the screenshot program and the tests look inside.
+    friend struct EditorProbe;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelAudioProcessorEditor)
+};
