@@ -9,23 +9,6 @@
 namespace
 {
 std::string failed (const std::string& call, AAX_Result result) { return call + " failed with " + std::to_string (result); }
-
-/** Makes a component of the module with the creator the description registered for it. */
-template <typename Interface>
-Interface* createComponent (void* creator, const acfIID& iid)
-{
-    if (creator == nullptr)
-        return nullptr;
-
-    // The component's host-facing interface starts the object, so the object is the interface.
-    auto* object = static_cast<IACFUnknown*> (reinterpret_cast<void* (*) ()> (creator)());
-    void* answer = nullptr;
-
-    if (object == nullptr || object->QueryInterface (iid, &answer) != ACF_OK)
-        return nullptr;
-
-    return static_cast<Interface*> (answer);
-}
 } // namespace
 
 //==============================================================================
@@ -102,10 +85,21 @@ const HostComponentDescriptor* HostSession::componentFor (AAX_EStemFormat format
     return nullptr;
 }
 
-void* HostSession::creator (AAX_CProcPtrID id) const
+void* HostSession::createComponent (AAX_CProcPtrID creatorID, const acfIID& iid) const
 {
-    const auto found = effect->creators.find (id);
-    return found != effect->creators.end() ? found->second : nullptr;
+    const auto found = effect->creators.find (creatorID);
+
+    if (found == effect->creators.end() || found->second == nullptr)
+        return nullptr;
+
+    // The component's host-facing interface starts the object, so the object is the interface.
+    auto* object = static_cast<IACFUnknown*> (reinterpret_cast<void* (*) ()> (found->second)());
+    void* answer = nullptr;
+
+    if (object == nullptr || object->QueryInterface (iid, &answer) != ACF_OK)
+        return nullptr;
+
+    return answer;
 }
 
 //==============================================================================
@@ -131,8 +125,8 @@ std::string EffectInstance::create()
     if (component == nullptr)
         return "the module described no component for " + std::to_string (channels) + " channels in and out";
 
-    effect =
-        createComponent<AAX_IACFEffectParameters_V4> (session.creator (kAAX_ProcPtrID_Create_EffectParameters), IID_IAAXEffectParametersV4);
+    effect = static_cast<AAX_IACFEffectParameters_V4*> (
+        session.createComponent (kAAX_ProcPtrID_Create_EffectParameters, IID_IAAXEffectParametersV4));
 
     if (effect == nullptr)
         return "the effect-parameters creator made no object that answers the data-model interface";

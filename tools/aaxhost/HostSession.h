@@ -43,7 +43,10 @@ public:
     const HostComponentDescriptor* componentFor (AAX_EStemFormat format) const;
     const HostPropertyMap* propertiesOf (const HostComponentDescriptor& component) const;
 
-    void* creator (AAX_CProcPtrID id) const;
+    /** Makes a component with the creator registered under the id and answers the interface
+        asked for, holding one reference; null when either fails.
+    */
+    void* createComponent (AAX_CProcPtrID creatorID, const acfIID& iid) const;
     int liveObjects() const { return module.canUnloadNow (nullptr); }
 
     PluginModule module;

@@ -75,14 +75,11 @@ std::string showAndCloseView (EffectInstance& instance)
 
     tolerateXErrors();
 
-    auto* creator = instance.session.creator (kAAX_ProcPtrID_Create_EffectGUI);
-    auto* object = creator != nullptr ? static_cast<IACFUnknown*> (reinterpret_cast<void* (*) ()> (creator)()) : nullptr;
-    void* answer = nullptr;
+    auto* gui =
+        static_cast<AAX_IACFEffectGUI_V2*> (instance.session.createComponent (kAAX_ProcPtrID_Create_EffectGUI, IID_IAAXEffectGUIV2));
 
-    if (object == nullptr || object->QueryInterface (IID_IAAXEffectGUIV2, &answer) != ACF_OK)
+    if (gui == nullptr)
         return "the GUI creator made no object that answers the view interface";
-
-    auto* gui = static_cast<AAX_IACFEffectGUI_V2*> (answer);
     const auto giveUp = [gui] (const std::string& error)
     {
         gui->Uninitialize();
