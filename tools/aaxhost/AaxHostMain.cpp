@@ -72,29 +72,20 @@ std::string joined (const std::vector<std::string>& parts)
     return text;
 }
 
-/** Loads the library and prints the entry points' answers in the order a host calls them. */
+/** Loads the library and prints the entry points' answers, in the order a host calls them, and the description. */
 std::string loadAndDescribe (HostSession& session, const std::string& path, bool printDescription)
 {
     if (auto error = session.load (path); ! error.empty())
         return error;
-
-    uint64_t sdkVersion = 0;
-    IACFComponentDefinition* component = nullptr;
-    void* factory = &component;
-    const auto componentResult = session.module.registerComponent (session.registration->hostUnknown(), 0, &component);
-    const auto factoryResult =
-        session.module.getClassFactory (session.registration->hostUnknown(), IID_IACFUnknown, IID_IACFClassFactory, &factory);
-
-    if (session.module.getSDKVersion (&sdkVersion) != ACF_OK || componentResult != ACF_OK || component != nullptr || factory != nullptr)
-        return "an entry point answered out of turn";
 
     if (! printDescription)
         return {};
 
     const auto& collection = *session.collection;
     const auto& effect = *session.effect;
-    std::cout << "entry points: ACFGetSDKVersion " << hex (sdkVersion, 16) << ", ACFStartup 0, ACFRegisterPlugin 0, ACFRegisterComponent "
-              << componentResult << " (no components), ACFGetClassFactory " << factoryResult << " (no class factory)\n"
+    std::cout << "entry points: ACFGetSDKVersion " << hex (session.sdkVersion, 16)
+              << ", ACFStartup 0, ACFRegisterPlugin 0, ACFRegisterComponent " << session.componentResult
+              << " (no components), ACFGetClassFactory " << session.classFactoryResult << " (no class factory)\n"
               << "effect: " << collection.effects.front().first << "\n"
               << "manufacturer: " << collection.manufacturer << "\n"
               << "package names: " << joined (collection.packageNames) << "\n"

@@ -17,6 +17,9 @@ std::string HostSession::load (const std::string& libraryPath)
     if (auto error = module.open (libraryPath); ! error.empty())
         return error;
 
+    if (const auto result = module.getSDKVersion (&sdkVersion); result != ACF_OK)
+        return failed ("ACFGetSDKVersion", result);
+
     if (const auto result = module.startup (services.hostUnknown()); result != ACF_OK)
         return failed ("ACFStartup", result);
 
@@ -24,6 +27,16 @@ std::string HostSession::load (const std::string& libraryPath)
 
     if (const auto result = module.registerPlugin (registration->hostUnknown(), &definition); result != ACF_OK)
         return failed ("ACFRegisterPlugin", result);
+
+    // The plug-in registers no separate components and no class factory; its objects come from
+    // the creators its description registers.
+    IACFComponentDefinition* component = nullptr;
+    void* factory = nullptr;
+    componentResult = module.registerComponent (registration->hostUnknown(), 0, &component);
+    classFactoryResult = module.getClassFactory (registration->hostUnknown(), IID_IACFUnknown, IID_IACFClassFactory, &factory);
+
+    if (componentResult != ACF_OK || component != nullptr || factory != nullptr)
+        return "the module offered a separate component or a class factory";
 
     if (definition == nullptr || registration->collections.empty())
         return "ACFRegisterPlugin handed back no plug-in definition";

@@ -55,6 +55,8 @@ public:
     HostCollection* collection = nullptr;
     HostEffectDescriptor* effect = nullptr;
     IACFPluginDefinition* definition = nullptr;
+    uint64_t sdkVersion = 0;
+    ACFRESULT componentResult = ACF_OK, classFactoryResult = ACF_OK;
     /** What the module counted as alive when it was shut down, and whether it was unmapped. */
     int objectsLeft = -1;
     bool unloaded = false;
