@@ -159,7 +159,15 @@ TEST (AaxHost, LoadsDescribesAndUnloadsTwiceInOneProcess)
     ASSERT_EQ (run.exitCode, 0) << run.output;
 
     EXPECT_EQ (linesStartingWith (run, "round ").joinIntoString ("|"), "round 1|round 2") << run.output;
-    EXPECT_EQ (linesStartingWith (run, "live objects after describing: 0").size(), 2) << run.output;
+    const auto loads = linesStartingWith (run, "loaded with 0 live objects; started with ");
+    ASSERT_EQ (loads.size(), 2) << run.output;
+
+    for (const auto& line : loads)
+    {
+        EXPECT_GT (line.fromFirstOccurrenceOf ("started with ", false, false).getIntValue(), 0) << line;
+        EXPECT_TRUE (line.endsWith ("references on the host services; 0 live objects after describing")) << line;
+    }
+
     EXPECT_EQ (linesStartingWith (run, "shut down: 0 live objects, 0 references on the host services; library unloaded").size(), 2)
         << run.output;
 }

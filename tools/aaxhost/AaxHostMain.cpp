@@ -139,7 +139,8 @@ int describeTwice (const std::string& path)
         if (auto error = loadAndDescribe (session, path, round == 1); ! error.empty())
             return fail (error);
 
-        std::cout << "live objects after describing: " << session.liveObjects() << "\n";
+        std::cout << "loaded with " << session.objectsAtLoad << " live objects; started with " << session.servicesReferencesWhileStarted
+                  << " references on the host services; " << session.liveObjects() << " live objects after describing\n";
 
         if (auto error = unloadAndCheck (session); ! error.empty())
             return fail (error);

@@ -20,8 +20,12 @@ std::string HostSession::load (const std::string& libraryPath)
     if (const auto result = module.getSDKVersion (&sdkVersion); result != ACF_OK)
         return failed ("ACFGetSDKVersion", result);
 
+    objectsAtLoad = liveObjects();
+
     if (const auto result = module.startup (services.hostUnknown()); result != ACF_OK)
         return failed ("ACFStartup", result);
+
+    servicesReferencesWhileStarted = services.unknown.references;
 
     registration = std::make_unique<RegistrationHost>();
 

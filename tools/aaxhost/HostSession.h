@@ -56,6 +56,10 @@ public:
     HostEffectDescriptor* effect = nullptr;
     IACFPluginDefinition* definition = nullptr;
     uint64_t sdkVersion = 0;
+    /** The live objects when the library was loaded, and the references the module took on the
+        host services when it started.
+    */
+    int objectsAtLoad = -1, servicesReferencesWhileStarted = 0;
     ACFRESULT componentResult = ACF_OK, classFactoryResult = ACF_OK;
     /** What the module counted as alive when it was shut down, and whether it was unmapped. */
     int objectsLeft = -1;
