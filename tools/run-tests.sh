@@ -20,7 +20,9 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 echo "== release build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 cmake --build build -j "$jobs"
-xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure
+# Tests that need the keyboard focus get a display that no other window shares.
+xvfb-run -a ctest --test-dir build -j "$jobs" -LE focus --output-on-failure
+xvfb-run -a ctest --test-dir build -L focus --output-on-failure
 
 echo "== interface kit gallery"
 xvfb-run -a build/tools/gallery/zel_gallery build/gallery
@@ -33,7 +35,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON \
     -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    xvfb-run -a ctest --test-dir build-asan -j "$jobs" --output-on-failure
+    xvfb-run -a ctest --test-dir build-asan -j "$jobs" -LE focus --output-on-failure
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    xvfb-run -a ctest --test-dir build-asan -L focus --output-on-failure
 
 echo "== thread sanitizer: audio-thread automation against slot switches and host state"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON \
