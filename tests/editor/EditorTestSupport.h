@@ -72,11 +72,31 @@ protected:
     juce::uint32 nowMs = juce::Time::getMillisecondCounter();
 };
 
+/** What a dialog shows: title, message (a name dialog: its text) and its
+    buttons, "" for a hidden cancel button. */
+struct ShownDialog
+{
+    juce::String title, message, confirm, cancel;
+
+    bool operator== (const ShownDialog& other) const
+    {
+        return title == other.title && message == other.message && confirm == other.confirm && cancel == other.cancel;
+    }
+};
+
+inline std::ostream& operator<< (std::ostream& out, const ShownDialog& d)
+{
+    return out << "[" << d.title << " | " << d.message << " | " << d.confirm << " | " << d.cancel << "]";
+}
+
+/** A message dialog with its OK button only. */
+inline ShownDialog messageDialog (const juce::String& title, const juce::String& message) { return { title, message, "OK", "" }; }
+
 /** The real editor in a window on a preset library of its own, in a fresh
     home, with helpers for preset files and the dialogs of the preset flows. */
 class PresetSceneTest : public CallOutTest
 {
-protected:
+public:
     PresetSceneTest() : scene (std::make_unique<EditorScene>()) {}
 
     // The editor closes its call-outs as it goes.
@@ -112,12 +132,6 @@ protected:
     }
 
     juce::String activePreset() { return probe().cachedPresetName (probe().activeSlot()); }
-
-    /** What the top dialog shows: title, message and its buttons, "" for a hidden cancel. */
-    struct ShownDialog
-    {
-        juce::String title, message, confirm, cancel;
-    };
 
     MrvDialog::MrvModalContent* topContent()
     {

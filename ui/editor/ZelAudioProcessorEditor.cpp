@@ -1334,7 +1334,12 @@ void ZelAudioProcessorEditor::buttonClicked (juce::Button* button)
     if (closing)
         return;
 
-    if (auto* bar = dynamic_cast<BarButton*> (button); bar != nullptr && bar != &presetDisplayButton)
+    // A parameter attachment reports a click too when it sets its toggle from
+    // the parameter; only the user's clicks, which leave the button hovered or
+    // down, flash.
+    const auto clickedByUser = ! button->getClickingTogglesState() || button->getState() != juce::Button::buttonNormal;
+
+    if (auto* bar = dynamic_cast<BarButton*> (button); bar != nullptr && bar != &presetDisplayButton && clickedByUser)
         flashButton (*bar, clickFlashAlpha);
 
     if (button == &slotAButton || button == &slotBButton)
@@ -1544,11 +1549,11 @@ void ZelAudioProcessorEditor::selectSlot (int slot)
     else
         audioProcessor->selectSlotB();
 
-    slotAButton.setSelected (slot == 0);
-    slotBButton.setSelected (slot == 1);
-    activeSlot = slot;
-    syncSlotPresetName (slot);
-    syncSlotFromProcessor (slot);
+    // The processor refuses a slot it holds no state for yet (before the host
+    // first prepares it); the buttons and the cache then stay with the live one.
+    showActiveSlot();
+    syncSlotPresetName (activeSlot);
+    syncSlotFromProcessor (activeSlot);
     updatePresetDisplay();
 }
 
