@@ -155,6 +155,19 @@ struct EditorProbe
     void openPresetBrowser() const { editor.openPresetBrowser(); }
     void closePresetBrowser() const { editor.closePresetBrowser(); }
     juce::CallOutBox* presetBrowserBox() const { return editor.presetBrowserBox.getComponent(); }
+
+    /** Ends the fades of the open browser and of the preset bar's hover, so a
+        picture does not depend on how fast it was taken. */
+    void settlePresetBrowser() const
+    {
+        if (auto* box = presetBrowserBox())
+            juce::Desktop::getInstance().getAnimator().cancelAnimation (box, true);
+
+        const auto later = juce::Time::getMillisecondCounter() + 1000;
+
+        for (auto* button : { &editor.previousPresetButton, &editor.presetDisplayButton, &editor.nextPresetButton })
+            button->advanceHover (later);
+    }
     PresetFolderState& expandedFolders() const { return *editor.expandedFolders; }
 
     /** The open preset browser's content, or null. */
