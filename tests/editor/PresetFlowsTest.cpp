@@ -373,16 +373,26 @@ TEST_F (PresetFlowsInWindow, DeleteActsOnThePresetItsDialogNames)
     answer (0);
     EXPECT_TRUE (kickTight.existsAsFile());
 
-    // The slot changes while the question is open: the named preset goes all the same.
+    // The slot changes while the question is open: the named preset goes
+    // all the same, and the slot made live keeps its preset and parameters.
     probe().confirmDeletePreset();
     probe().clickSlot (1);
     ASSERT_EQ (activePreset(), "User/Drums/Snare Crack");
+    scene->setParameter (zelDriveDb, 31.0f);
     answer (1);
 
     EXPECT_FALSE (kickTight.existsAsFile());
     EXPECT_TRUE (snareCrack.existsAsFile());
-    EXPECT_EQ (activePreset(), "Factory/Default") << "the default takes the active slot's place";
-    EXPECT_EQ (probe().presetEntries().size(), 15u);
+    EXPECT_EQ (activePreset(), "User/Drums/Snare Crack");
+    EXPECT_FLOAT_EQ (valueOf (zelDriveDb), 31.0f);
+    EXPECT_EQ (probe().presetEntries().size(), 15u) << "rescanned";
+
+    // Deleting the live slot's preset puts the default in its place.
+    probe().confirmDeletePreset();
+    answer (1);
+    EXPECT_FALSE (snareCrack.existsAsFile());
+    EXPECT_EQ (activePreset(), "Factory/Default");
+    EXPECT_EQ (probe().presetEntries().size(), 14u);
 }
 
 TEST_F (PresetFlowsInWindow, AFailedDeleteIsReportedAndLoadsNothing)

@@ -1227,8 +1227,6 @@ juce::String ZelAudioProcessorEditor::defaultPresetPath()
 }
 
 //==============================================================================
-
-//==============================================================================
 // Panels, buttons and keys
 
 void ZelAudioProcessorEditor::toggleInfoPanel()
@@ -2120,12 +2118,12 @@ void ZelAudioProcessorEditor::showSavePresetDialog()
         if (const auto name = presetNameOf (active).trim(); name.isNotEmpty())
             initialText = name;
 
+    const juce::Component::SafePointer<ZelAudioProcessorEditor> self (this);
     MrvDialog::showPresetNameDialog (this,
                                      "Save Preset",
                                      "Enter a name for the new preset",
                                      initialText,
-                                     [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (
-                                          this)] (int result, const juce::String& text) { saveWithOverwriteCheck (self, result, text); });
+                                     [self] (int result, const juce::String& text) { saveWithOverwriteCheck (self, result, text); });
 }
 
 void ZelAudioProcessorEditor::saveWithOverwriteCheck (juce::Component::SafePointer<ZelAudioProcessorEditor> editor,
@@ -2257,7 +2255,11 @@ void ZelAudioProcessorEditor::deleteConfirmedPreset (juce::Component::SafePointe
         }
 
         owner->rescanPresetList();
-        owner->loadPresetIntoActiveSlot (PresetOrdering::defaultPresetId);
+
+        // The default takes the deleted preset's place; a slot made live
+        // while the question was open keeps its own preset.
+        if (owner->activePresetId().trim().equalsIgnoreCase (presetId.trim()))
+            owner->loadPresetIntoActiveSlot (PresetOrdering::defaultPresetId);
     }
 
     owner->repaint();
