@@ -3,6 +3,8 @@
 add_library(zel_editor STATIC
     ui/editor/MrvStateMenu.cpp
     ui/editor/MrvStateMenu.h
+    ui/editor/PresetDialogTexts.cpp
+    ui/editor/PresetDialogTexts.h
     ui/editor/PresetOrdering.cpp
     ui/editor/PresetOrdering.h
     ui/editor/StateClipboard.cpp

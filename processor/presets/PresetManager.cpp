@@ -1,6 +1,7 @@
 #include "PresetManager.h"
 
 #include "processor/BoundedXml.h"
+#include "processor/ParameterIds.h"
 #include "processor/ParameterState.h"
 
 #include <BinaryData.h>
@@ -607,7 +608,7 @@ bool PresetManager::isCompatiblePresetData (const juce::String& text) const
     return xml != nullptr && isCompatibleTree (juce::ValueTree::fromXml (*xml));
 }
 
-bool PresetManager::loadPresetFile (const juce::File& file)
+bool PresetManager::loadPresetFile (const juce::File& file, BypassOnLoad bypass)
 {
     if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
         return false;
@@ -629,6 +630,11 @@ bool PresetManager::loadPresetFile (const juce::File& file)
 
     tree.removeProperty (ParameterState::isStateAProperty, nullptr);
     tree.removeProperty (ParameterState::presetNameProperty, nullptr);
+
+    // The preset's own bypass never replaces the live one, not for a single
+    // block: the live value goes into the tree before it replaces the state.
+    if (bypass == BypassOnLoad::keepLive)
+        ParameterState::keepLiveParam (parameterState->copyState(), tree, ParameterIds::bypassOn);
 
     {
         const ScopedStateLoad raised (loadingStateFlag, applyingStateFlag);

@@ -84,10 +84,21 @@ public:
 
     bool isCompatiblePresetData (const juce::String& text) const;
 
+    /** What a load does with the bypass the preset file holds. */
+    enum class BypassOnLoad
+    {
+        fromPreset,
+        /** The live bypass stays as it is throughout the load. */
+        keepLive
+    };
+
     /** Replaces the live parameters with the file's and calls the load
         callback; an unreadable, oversized or foreign file changes nothing.
         Returns true when the preset was applied. */
-    bool loadPresetFile (const juce::File& file);
+    bool loadPresetFile (const juce::File& file, BypassOnLoad bypass = BypassOnLoad::fromPreset);
+
+    /** A preset file's id: its path below the preset root without the extension. */
+    juce::String presetIdForFile (const juce::File& file) const;
 
     /** Preset files are small; anything larger is not read. */
     static constexpr juce::int64 maxPresetFileBytes = 1 << 20;
@@ -105,7 +116,6 @@ private:
     juce::File userFolder;
 
     void seedFactoryFolderOncePerProcess();
-    juce::String presetIdForFile (const juce::File& file) const;
     bool isCompatibleTree (const juce::ValueTree& tree) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)

@@ -137,6 +137,54 @@ TEST (PresetOrdering, BrowserPutsFactoryFirstAndHidesRootCopiesOfFactoryPresets)
     EXPECT_EQ (idsOf (PresetOrdering::browserUngroupedEntries (groups)), juce::StringArray ({ "another", "crunch", "Other", "WARM" }));
 }
 
+TEST (PresetOrdering, BrowserRowsMarkTheActivePresetAndKeepFolderKeysApart)
+{
+    PresetGroups groups;
+    groups.byCategory["Factory"] = { { "Factory/Default", "Default", true }, { "Factory/Crunch", "Crunch", true } };
+    groups.byCategory["User"] = { { "User/Kick", "Kick", false } };
+    groups.ungrouped = { { "User/", "User/", false } };
+
+    struct Expected
+    {
+        PresetBrowserRowKind kind;
+        const char* key;
+        const char* text;
+        bool current, factory;
+    };
+
+    const Expected expected[] = {
+        { PresetBrowserRowKind::folder, "Factory", "FACTORY", false, false },
+        { PresetBrowserRowKind::preset, "Factory/Default", "Default", false, true },
+        { PresetBrowserRowKind::preset, "Factory/Crunch", "Crunch", false, true },
+        { PresetBrowserRowKind::folder, "User", "USER", false, false },
+        { PresetBrowserRowKind::preset, "User/Kick", "Kick", true, false },
+        { PresetBrowserRowKind::folder, PresetOrdering::ungroupedFolderKey, "USER", false, false },
+        { PresetBrowserRowKind::preset, "User/", "User/", false, false },
+        { PresetBrowserRowKind::separator, "", "", false, false },
+        { PresetBrowserRowKind::savePreset, "", "", false, false },
+        { PresetBrowserRowKind::deleteCurrentPreset, "", "", false, false },
+    };
+
+    // The active id is matched trimmed and ignoring case.
+    const auto rows = PresetOrdering::browserRows (groups, "  user/KICK ");
+    ASSERT_EQ (rows.size(), std::size (expected));
+
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE (i);
+        EXPECT_EQ (rows[i].kind, expected[i].kind);
+        EXPECT_EQ (rows[i].key, expected[i].key);
+        EXPECT_EQ (rows[i].text, expected[i].text);
+        EXPECT_EQ (rows[i].isCurrent, expected[i].current);
+        EXPECT_EQ (rows[i].isFactory, expected[i].factory);
+    }
+
+    // Without ungrouped entries there is one USER folder.
+    groups.ungrouped.clear();
+    EXPECT_EQ (PresetOrdering::browserRows (groups, "Factory/Crunch").size(), 8u);
+    EXPECT_TRUE (PresetOrdering::browserRows (groups, "Factory/Crunch")[2].isCurrent);
+}
+
 TEST (PresetOrdering, NamesThatConfuseTheNaturalOrderStillSortSafely)
 {
     // White space, digits and punctuation make the natural comparison

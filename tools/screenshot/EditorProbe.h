@@ -72,6 +72,11 @@ struct EditorProbe
     }
 
     BarButton& presetDisplay() const { return editor.presetDisplayButton; }
+    BarButton& previousPreset() const { return editor.previousPresetButton; }
+    BarButton& nextPreset() const { return editor.nextPresetButton; }
+    BarButton& manualButton() const { return editor.manualButton; }
+    BarButton& websiteButton() const { return editor.websiteButton; }
+    MorvanePanelToggleHitboxButton& logo() const { return editor.panelToggleHitbox; }
     BarButton& slotA() const { return editor.slotAButton; }
     BarButton& slotB() const { return editor.slotBButton; }
     BarButton& settingsButton() const { return editor.settingsButton; }
@@ -133,6 +138,53 @@ struct EditorProbe
     float cachedBaseline (int slot, int index) const { return editor.cachedSlotBaseline[(size_t) slot][(size_t) index]; }
     int dialogCount() const { return editor.dialogCount; }
     juce::Component* topDialog() const { return editor.topDialog.getComponent(); }
+
+    /** A click on a bar button, as its listener hears it. */
+    void click (juce::Button& button) const { editor.buttonClicked (&button); }
+    /** A key pressed while the editor or one of its children has the focus. */
+    bool pressKey (const juce::KeyPress& key) const { return editor.keyListener->keyPressed (key, &editor); }
+    void setOpenWebPage (std::function<void (const juce::URL&)> open) const { editor.openWebPage = std::move (open); }
+    void toggleInfoPanel() const { editor.toggleInfoPanel(); }
+    bool globalCloserRegistered() const { return editor.globalCloserRegistered; }
+    EphemeralOverlay& presetFlash() const { return editor.presetFlashOverlay; }
+
+    // Preset browser and flows
+    void togglePresetBrowser (juce::uint32 nowMs) const { editor.togglePresetBrowser (nowMs); }
+    bool isPresetBrowserReopenBlocked (juce::uint32 nowMs) const { return editor.isPresetBrowserReopenBlocked (nowMs); }
+    void armPresetBrowserReopenGuard (juce::uint32 nowMs) const { editor.armPresetBrowserReopenGuard (nowMs); }
+    void openPresetBrowser() const { editor.openPresetBrowser(); }
+    void closePresetBrowser() const { editor.closePresetBrowser(); }
+    juce::CallOutBox* presetBrowserBox() const { return editor.presetBrowserBox.getComponent(); }
+
+    /** Ends the fades of the open browser and of the preset bar's hover, so a
+        picture does not depend on how fast it was taken. */
+    void settlePresetBrowser() const
+    {
+        if (auto* box = presetBrowserBox())
+            juce::Desktop::getInstance().getAnimator().cancelAnimation (box, true);
+
+        const auto later = juce::Time::getMillisecondCounter() + 1000;
+
+        for (auto* button : { &editor.previousPresetButton, &editor.presetDisplayButton, &editor.nextPresetButton })
+            button->advanceHover (later);
+    }
+    PresetFolderState& expandedFolders() const { return *editor.expandedFolders; }
+
+    /** The open preset browser's content, or null. */
+    MrvDialog::PresetCalloutContent* presetBrowser() const
+    {
+        if (auto* box = presetBrowserBox())
+            for (auto* child : box->getChildren())
+                if (auto* content = dynamic_cast<MrvDialog::PresetCalloutContent*> (child))
+                    return content;
+
+        return nullptr;
+    }
+
+    void loadPresetIntoActiveSlot (const juce::String& id) const { editor.loadPresetIntoActiveSlot (id); }
+    void showSavePresetDialog() const { editor.showSavePresetDialog(); }
+    void confirmDeletePreset() const { editor.confirmDeletePreset(); }
+    void showMessage (const PresetDialogText& text) const { editor.showMessage (text); }
 
     // Preset list
     void rescanPresetList() const { editor.rescanPresetList(); }

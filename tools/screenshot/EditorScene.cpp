@@ -126,6 +126,30 @@ const std::vector<EditorShot>& editorShots()
         };
     };
 
+    // User presets beside the factory ones, the USER folder collapsed and a
+    // factory preset current, with the browser open over the pedal.
+    const auto browserOpen = [] (EditorScene& scene)
+    {
+        const auto& library = *scene.getProcessor().presetManager;
+        const auto text = library.getFactoryFolder().getChildFile ("Default.mrv").loadFileAsString();
+
+        for (const auto* name : { "Kick Tight", "Drums/Snare Crack" })
+        {
+            const auto file = library.getUserFolder().getChildFile (juce::String (name) + ".mrv");
+            file.getParentDirectory().createDirectory();
+            file.replaceWithText (text);
+        }
+
+        auto probe = scene.probe();
+        probe.expandedFolders()["User"] = false;
+        probe.loadPresetIntoActiveSlot ("Factory/Kick Drum Enlarger");
+        scene.advance (400);
+        probe.openPresetBrowser();
+        scene.deliverMessages();
+        probe.settlePresetBrowser();
+        scene.advance (100);
+    };
+
     static const std::vector<EditorShot> shots = {
         { "defaults", 2, [] (EditorScene& scene) { scene.advance (100); } },
         { "bypassed",
@@ -202,6 +226,22 @@ const std::vector<EditorShot>& editorShots()
                                             "Delete",
                                             "Cancel",
                                             nullptr);
+              scene.advance (100);
+          } },
+        { "preset-browser", 2, browserOpen },
+        { "preset-browser-save",
+          2,
+          [browserOpen] (EditorScene& scene)
+          {
+              browserOpen (scene);
+              scene.probe().showSavePresetDialog();
+              scene.advance (100);
+          } },
+        { "preset-save-error",
+          2,
+          [] (EditorScene& scene)
+          {
+              scene.probe().showMessage (PresetDialogTexts::saveFailure ((int) PresetResultCode::notWritable));
               scene.advance (100);
           } },
         { "preset-name-typed", 2, nameDialogWith ("Snare Crack") },

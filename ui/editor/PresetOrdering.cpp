@@ -156,4 +156,38 @@ std::vector<PresetListEntry> browserUngroupedEntries (const PresetGroups& groups
     sortSafely (entries, [] (const PresetListEntry& a, const PresetListEntry& b) { return lowerCaseLess (a.id, b.id); });
     return entries;
 }
+
+std::vector<PresetBrowserRow> browserRows (const PresetGroups& groups, const juce::String& activePresetId)
+{
+    std::vector<PresetBrowserRow> rows;
+    rows.reserve (256);
+    const auto active = activePresetId.trim();
+
+    const auto addPresets = [&rows, &active] (const std::vector<PresetListEntry>& entries)
+    {
+        for (const auto& entry : entries)
+            rows.push_back ({ PresetBrowserRowKind::preset,
+                              entry.id,
+                              entry.displayName,
+                              entry.id == active || entry.id.equalsIgnoreCase (active),
+                              isFactoryPresetPath (entry.id) });
+    };
+
+    for (const auto& category : browserCategories (groups))
+    {
+        rows.push_back ({ PresetBrowserRowKind::folder, category, category.toUpperCase(), false, false });
+        addPresets (groups.byCategory.at (category));
+    }
+
+    if (const auto ungrouped = browserUngroupedEntries (groups); ! ungrouped.empty())
+    {
+        rows.push_back ({ PresetBrowserRowKind::folder, ungroupedFolderKey, "USER", false, false });
+        addPresets (ungrouped);
+    }
+
+    for (const auto kind : { PresetBrowserRowKind::separator, PresetBrowserRowKind::savePreset, PresetBrowserRowKind::deleteCurrentPreset })
+        rows.push_back ({ kind, {}, {}, false, false });
+
+    return rows;
+}
 } // namespace PresetOrdering

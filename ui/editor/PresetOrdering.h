@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PresetBrowserRow.h"
 #include "processor/presets/PresetListEntry.h"
 
 #include <map>
@@ -50,4 +51,14 @@ juce::StringArray browserCategories (const PresetGroups& groups);
 /** The browser's ungrouped entries: those named like a preset of the
     "Factory" group left out, the rest by lower-cased id, natural. */
 std::vector<PresetListEntry> browserUngroupedEntries (const PresetGroups& groups);
+
+/** The folder key of the browser's folder for the ungrouped entries. No
+    category holds a '/', so it never shares its expanded state with one. */
+inline constexpr const char* ungroupedFolderKey = "/";
+
+/** The browser's rows: each category's folder and presets in browser order,
+    a "USER" folder for the ungrouped entries when there are any, then the
+    separator, "Save Preset" and "Delete Current Preset". The active preset's
+    row is marked current. */
+std::vector<PresetBrowserRow> browserRows (const PresetGroups& groups, const juce::String& activePresetId);
 } // namespace PresetOrdering

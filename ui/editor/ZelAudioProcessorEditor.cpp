@@ -1,11 +1,13 @@
 #include "ZelAudioProcessorEditor.h"
 
+#include "EmbeddedDialog.h"
 #include "EmbeddedImage.h"
 #include "MorvaneWhiteSmallKnobVectorLNF.h"
 #include "MrvStateMenu.h"
 #include "StateClipboard.h"
 #include "processor/HostStateDocument.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -28,6 +30,53 @@ constexpr int faderThumbSize = 16;
 constexpr int faderLabelHeight = 60;
 constexpr int topBarHeight = 64;
 constexpr int calloutFadeMs = 150;
+constexpr int panelFadeMs = 200;
+constexpr float clickFlashAlpha = 0.4f;
+
+// The preset browser hangs below the preset bar, 80 px left of "<".
+constexpr int browserWidth = 406;
+constexpr int browserLeftOfPrevious = 80;
+constexpr int browserGapBelowDisplay = 6;
+constexpr juce::uint32 browserReopenGuardMs = 220;
+
+const char* const manualPageUrl = "https://morvane.com/zel/manual";
+const char* const homePageUrl = "https://morvane.com";
+
+/** Maps keys to the editor's commands while the shortcuts may act. */
+class InfoKeyListener : public juce::KeyListener
+{
+public:
+    explicit InfoKeyListener (ZelAudioProcessorEditor& owner) : editor (&owner) {}
+
+    bool keyPressed (const juce::KeyPress& key, juce::Component*) override
+    {
+        auto* owner = editor.getComponent();
+
+        if (owner == nullptr || ! owner->shortcutsMayAct())
+            return false;
+
+        const auto command = ZelAudioProcessorEditor::shortcutCommandFor (key);
+
+        if (command == 0)
+            return false;
+
+        owner->handleCommandMessage (command);
+        return true;
+    }
+
+private:
+    const juce::Component::SafePointer<ZelAudioProcessorEditor> editor;
+};
+
+/** A preset file that a load can read: a regular file at a path. */
+bool isLoadablePresetFile (const juce::File& file) { return file.getFullPathName().isNotEmpty() && file.existsAsFile(); }
+
+/** The name part of a preset id, or the whole id when it has none. */
+juce::String presetNameOf (const juce::String& presetId)
+{
+    juce::String category, name;
+    return splitPresetPath (presetId, category, name) ? name : presetId;
+}
 
 bool isOn (const juce::RangedAudioParameter* parameter) { return parameter != nullptr && parameter->getValue() > 0.5f; }
 
@@ -94,6 +143,9 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
     audioProcessor->addChangeListener (this);
     setWantsKeyboardFocus (true);
     setMouseClickGrabsKeyboardFocus (true);
+
+    keyListener = std::make_unique<InfoKeyListener> (*this);
+    addKeyListener (keyListener.get());
 
     backgroundImage = embeddedImage ("PEDALS_BG_png");
     ledImage = embeddedImage ("ELE_PEDALS_OD_LED_png");
@@ -165,6 +217,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
     panelToggleHitbox.setWantsKeyboardFocus (false);
     hitboxLookAndFeel = std::make_unique<MorvaneHitboxLNF>();
     panelToggleHitbox.setLookAndFeel (hitboxLookAndFeel.get());
+    panelToggleHitbox.onClick = [this] { toggleInfoPanel(); };
 
     for (auto* button : { &manualButton, &websiteButton, &shortcutsButton })
     {
@@ -518,6 +571,7 @@ void ZelAudioProcessorEditor::setupTopBar()
     slotBButton.onRightClick = [this] (const juce::MouseEvent&) { openStateMenu (1, slotBButton); };
 
     addBarButton (settingsButton, true);
+    settingsButton.onClick = [this] { setSettingsPanelOpen (settingsButton.getToggleState()); };
 
     for (auto* button : { &previousPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &settingsButton })
     {
@@ -890,8 +944,7 @@ void ZelAudioProcessorEditor::updatePresetDisplay()
     if (id.isEmpty())
         id = PresetOrdering::defaultPresetId;
 
-    juce::String category, name;
-    auto text = splitPresetPath (id, category, name) ? name : id;
+    auto text = presetNameOf (id);
 
     if (cachedSlotDirty[slot])
         text << " *";
@@ -1133,7 +1186,16 @@ void ZelAudioProcessorEditor::rescanPresetList()
     if (presetManager == nullptr)
         return;
 
-    presetEntries = PresetOrdering::buildPresetList (presetManager->listPresetIds());
+    // A file lying directly in the preset root has an id without a folder,
+    // which the library looks up in the User and Factory folders instead: it
+    // can be neither loaded nor stepped to, so it is not listed.
+    juce::StringArray ids;
+
+    for (const auto& id : presetManager->listPresetIds())
+        if (id.containsChar ('/'))
+            ids.add (id);
+
+    presetEntries = PresetOrdering::buildPresetList (ids);
     presetListScanned = true;
 }
 
@@ -1165,20 +1227,300 @@ juce::String ZelAudioProcessorEditor::defaultPresetPath()
 }
 
 //==============================================================================
+// Panels, buttons and keys
+
+void ZelAudioProcessorEditor::toggleInfoPanel()
+{
+    auto& desktop = juce::Desktop::getInstance();
+
+    if (infoPanel.isVisible())
+    {
+        animator.fadeOut (&infoPanel, panelFadeMs);
+        infoPanel.setVisible (false);
+
+        if (globalCloserRegistered)
+        {
+            desktop.removeGlobalMouseListener (&globalMouseCloser);
+            globalCloserRegistered = false;
+        }
+    }
+    else
+    {
+        animator.fadeIn (&infoPanel, panelFadeMs);
+
+        if (! globalCloserRegistered)
+        {
+            desktop.addGlobalMouseListener (&globalMouseCloser);
+            globalCloserRegistered = true;
+        }
+    }
+
+    restackLayers();
+}
+
+void ZelAudioProcessorEditor::setSettingsPanelOpen (bool open)
+{
+    settingsButton.setButtonText (open ? "-" : "+");
+
+    if (open)
+    {
+        syncFromParameters();
+        animator.fadeIn (&settingsPanel, panelFadeMs);
+    }
+    else
+    {
+        animator.fadeOut (&settingsPanel, panelFadeMs);
+        settingsPanel.setVisible (false);
+    }
+
+    restackLayers();
+}
+
+bool ZelAudioProcessorEditor::isOutsideOpenPanel (juce::Point<int> screenPosition) const
+{
+    // The logo's own click toggles the panel, and a dialog takes every click.
+    return infoPanel.isVisible() && dialogCount == 0 && ! infoPanel.getScreenBounds().contains (screenPosition) &&
+           ! panelToggleHitbox.getScreenBounds().contains (screenPosition);
+}
+
+bool ZelAudioProcessorEditor::closeInfoPanelOnOutsideClick (const juce::MouseEvent& event)
+{
+    const auto now = juce::Time::getMillisecondCounter();
+    const auto position = event.getScreenPosition();
+
+    // The global closer and mouseDown both see a click on the background.
+    if (now == lastClickTime && position == lastClickPosition)
+        return true;
+
+    if (! isOutsideOpenPanel (position))
+        return false;
+
+    lastClickTime = now;
+    lastClickPosition = position;
+    juce::MessageManager::callAsync (
+        [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this)]
+        {
+            if (self != nullptr && ! self->closing && self->infoPanel.isVisible())
+                self->toggleInfoPanel();
+        });
+    return true;
+}
+
+void ZelAudioProcessorEditor::MorvaneGlobalMouseCloser::mouseDown (const juce::MouseEvent& event)
+{
+    if (auto* owner = editor.getComponent())
+        owner->closeInfoPanelOnOutsideClick (event);
+}
+
+void ZelAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
+{
+    if (closing || closeInfoPanelOnOutsideClick (event))
+        return;
+
+    // After a click on the background the shortcuts work again.
+    if (event.eventComponent == this)
+    {
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+        if (focused != this && ! isParentOf (focused))
+            grabKeyboardFocus();
+    }
+}
 
 void ZelAudioProcessorEditor::buttonClicked (juce::Button* button)
 {
     if (closing)
         return;
 
-    // The other bar buttons' actions (preset stepping, the panels' buttons,
-    // the limiter mode) are not wired yet; parameter buttons act through
-    // their attachments.
+    // A parameter attachment reports a click too when it sets its toggle from
+    // the parameter; only the user's clicks, which leave the button hovered or
+    // down, flash.
+    const auto clickedByUser = ! button->getClickingTogglesState() || button->getState() != juce::Button::buttonNormal;
+
+    if (auto* bar = dynamic_cast<BarButton*> (button); bar != nullptr && bar != &presetDisplayButton && clickedByUser)
+        flashButton (*bar, clickFlashAlpha);
+
     if (button == &slotAButton || button == &slotBButton)
     {
-        flashButton (*button, 0.4f);
         selectSlot (button == &slotAButton ? 0 : 1);
     }
+    else if (button == &previousPresetButton || button == &nextPresetButton)
+    {
+        stepPreset (button == &nextPresetButton ? 1 : -1);
+    }
+    else if (button == &presetDisplayButton)
+    {
+        togglePresetBrowser();
+    }
+    else if (button == &manualButton || button == &websiteButton)
+    {
+        if (openWebPage != nullptr)
+            openWebPage (juce::URL (button == &manualButton ? manualPageUrl : homePageUrl));
+    }
+    else if (button == &shortcutsButton)
+    {
+        audioProcessor->uiShortcutsEnabled = ! audioProcessor->uiShortcutsEnabled.load();
+        updateShortcutsToggle();
+    }
+    else if (button == &limiterModeButton)
+    {
+        cycleChoiceParameter (audioProcessor->valueTreeState, ParameterIds::limiterButton);
+        updateLimiterLabel();
+    }
+    else if (button == &channelModeButton)
+    {
+        // The attachment changes the parameter; the label follows once the click is done.
+        juce::MessageManager::callAsync (
+            [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this)]
+            {
+                if (self != nullptr && ! self->closing)
+                    self->updateChannelModeLabel();
+            });
+    }
+}
+
+void ZelAudioProcessorEditor::stepPreset (int step)
+{
+    if (! presetListScanned)
+        rescanPresetList();
+
+    if (presetManager == nullptr || presetEntries.empty())
+        return;
+
+    auto current = activePresetId().trim();
+
+    if (current.isEmpty())
+        current = presetEntries.front().id;
+
+    const auto count = (int) presetEntries.size();
+    const auto found = std::find_if (presetEntries.begin(),
+                                     presetEntries.end(),
+                                     [&current] (const PresetListEntry& entry) { return entry.id.equalsIgnoreCase (current); });
+    const auto index = found != presetEntries.end() ? (int) std::distance (presetEntries.begin(), found) : 0;
+
+    // Wraps at both ends.
+    loadPresetIntoActiveSlot (presetEntries[(size_t) ((index + count + step) % count)].id);
+}
+
+int ZelAudioProcessorEditor::cycleChoiceParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
+{
+    const auto next = (getChoiceIndex (state, parameterId) + 1) % 3;
+
+    if (auto* parameter = state.getParameter (parameterId))
+    {
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) next));
+        parameter->endChangeGesture();
+    }
+
+    return next;
+}
+
+void ZelAudioProcessorEditor::handleCommandMessage (int commandId)
+{
+    if (closing)
+        return;
+
+    switch (commandId)
+    {
+        case toggleSettingsCommandId:
+            settingsButton.setToggleState (! settingsButton.getToggleState(), juce::dontSendNotification);
+            setSettingsPanelOpen (settingsButton.getToggleState());
+            break;
+
+        case toggleSlotCommandId:
+            selectSlot (audioProcessor->liveSlot() == 0 ? 1 : 0);
+            break;
+
+        case toggleBypassCommandId:
+            toggleBypass();
+            break;
+
+        case copySlotCommandId:
+            copyLiveSlotOntoOther();
+            break;
+
+        case togglePresetBrowserCommandId:
+            togglePresetBrowser();
+            break;
+
+        case nextPresetCommandId:
+            buttonClicked (&nextPresetButton);
+            break;
+
+        case previousPresetCommandId:
+            buttonClicked (&previousPresetButton);
+            break;
+
+        default:
+            break;
+    }
+}
+
+void ZelAudioProcessorEditor::toggleBypass()
+{
+    if (bypassParameter == nullptr)
+        return;
+
+    bypassParameter->beginChangeGesture();
+    bypassParameter->setValueNotifyingHost (bypassParameter->getValue() < 0.5f ? 1.0f : 0.0f);
+    bypassParameter->endChangeGesture();
+}
+
+void ZelAudioProcessorEditor::copyLiveSlotOntoOther()
+{
+    auto copied = false;
+
+    try
+    {
+        copied = copySlotOntoOther (audioProcessor->liveSlot());
+    }
+    catch (...)
+    {
+    }
+
+    // Even a failed copy blinks the other slot.
+    if (! copied)
+        flashSlotButton (-1);
+}
+
+int ZelAudioProcessorEditor::shortcutCommandFor (const juce::KeyPress& key)
+{
+    const auto modifiers = key.getModifiers();
+    auto character = key.getTextCharacter();
+
+    // With Ctrl held, X11 delivers a letter as its control character (Ctrl+I
+    // as a tab); the key code still names the letter, unlike the Tab key's.
+    if (const auto code = key.getKeyCode();
+        character > 0 && character < 0x20 && modifiers.isCtrlDown() && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')))
+        character = (juce::juce_wchar) code;
+
+    switch (juce::CharacterFunctions::toLowerCase (character))
+    {
+        case 'i':
+            return toggleSettingsCommandId;
+        case 'a':
+            return toggleSlotCommandId;
+        case 'b':
+            return toggleBypassCommandId;
+        case 'c':
+            return copySlotCommandId;
+        case 'p':
+            return togglePresetBrowserCommandId;
+        default:
+            break;
+    }
+
+    if (modifiers.isShiftDown())
+    {
+        if (key.getKeyCode() == juce::KeyPress::rightKey)
+            return nextPresetCommandId;
+
+        if (key.getKeyCode() == juce::KeyPress::leftKey)
+            return previousPresetCommandId;
+    }
+
+    return 0;
 }
 
 bool ZelAudioProcessorEditor::shortcutsMayAct() const
@@ -1205,11 +1547,11 @@ void ZelAudioProcessorEditor::selectSlot (int slot)
     else
         audioProcessor->selectSlotB();
 
-    slotAButton.setSelected (slot == 0);
-    slotBButton.setSelected (slot == 1);
-    activeSlot = slot;
-    syncSlotPresetName (slot);
-    syncSlotFromProcessor (slot);
+    // The processor refuses a slot it holds no state for yet (before the host
+    // first prepares it); the buttons and the cache then stay with the live one.
+    showActiveSlot();
+    syncSlotPresetName (activeSlot);
+    syncSlotFromProcessor (activeSlot);
     updatePresetDisplay();
 }
 
@@ -1276,7 +1618,7 @@ void ZelAudioProcessorEditor::openStateMenu (int slot, BarButton& button)
 
     auto menu = std::make_unique<MrvStateMenu> (slot == 0 ? "Copy A to B" : "Copy B to A",
                                                 pasteEnabled,
-                                                inEditor ([slot] (ZelAudioProcessorEditor& e) { e.copySlotFromMenu (slot); }),
+                                                inEditor ([slot] (ZelAudioProcessorEditor& e) { e.copySlotOntoOther (slot); }),
                                                 inEditor (
                                                     [slot] (ZelAudioProcessorEditor& e)
                                                     {
@@ -1367,15 +1709,16 @@ void ZelAudioProcessorEditor::closeStateMenu()
     stateMenuBox = nullptr;
 }
 
-void ZelAudioProcessorEditor::copySlotFromMenu (int slot)
+bool ZelAudioProcessorEditor::copySlotOntoOther (int slot)
 {
     const auto other = 1 - slot;
 
-    if (audioProcessor->copySlot (slot, other))
-    {
-        refreshSlotCache (other);
-        flashSlotButton (other);
-    }
+    if (! audioProcessor->copySlot (slot, other))
+        return false;
+
+    refreshSlotCache (other);
+    flashSlotButton (other);
+    return true;
 }
 
 void ZelAudioProcessorEditor::resetSlotFromMenu (int slot)
@@ -1562,6 +1905,369 @@ void ZelAudioProcessorEditor::closePresetBrowser()
 
     presetBrowserBox = nullptr;
     releasePresetBarHoverLocks();
+}
+
+//==============================================================================
+// Preset browser and preset flows
+
+void ZelAudioProcessorEditor::togglePresetBrowser (juce::uint32 nowMs)
+{
+    if (closing)
+        return;
+
+    // The click that closes the browser must not open it again at once.
+    if (presetBrowserBox != nullptr)
+    {
+        closePresetBrowser();
+        armPresetBrowserReopenGuard (nowMs);
+    }
+    else if (! isPresetBrowserReopenBlocked (nowMs))
+    {
+        openPresetBrowser();
+    }
+}
+
+bool ZelAudioProcessorEditor::isPresetBrowserReopenBlocked (juce::uint32 nowMs) const
+{
+    // The time left as an unsigned difference, so the counter may wrap in between.
+    const auto remaining = (juce::uint32) (presetBrowserReopenDeadline - nowMs);
+    return presetBrowserReopenGuardArmed && remaining != 0 && remaining <= browserReopenGuardMs;
+}
+
+void ZelAudioProcessorEditor::armPresetBrowserReopenGuard (juce::uint32 nowMs)
+{
+    presetBrowserReopenDeadline = nowMs + browserReopenGuardMs;
+    presetBrowserReopenGuardArmed = true;
+}
+
+void ZelAudioProcessorEditor::openPresetBrowser()
+{
+    if (closing)
+        return;
+
+    closeStateMenu();
+
+    if (! presetListScanned)
+        rescanPresetList();
+
+    const juce::Component::SafePointer<ZelAudioProcessorEditor> self (this);
+    const auto activeId = activePresetId();
+    auto content = std::make_unique<MrvDialog::PresetCalloutContent> (
+        PresetOrdering::browserRows (groupPresetEntries(), activeId),
+        [self] (const juce::String& presetId)
+        {
+            if (self != nullptr)
+                self->loadPresetIntoActiveSlot (presetId);
+        },
+        [self]
+        {
+            if (self != nullptr)
+                self->showSavePresetDialog();
+        },
+        [self]
+        {
+            if (self != nullptr)
+                self->confirmDeletePreset();
+        },
+        ! isFactoryPresetPath (activeId),
+        expandedFolders,
+        [self]
+        {
+            if (self != nullptr)
+                self->closePresetBrowser();
+        });
+
+    // The bar stays highlighted while its menu hangs from it.
+    for (auto* button : { &previousPresetButton, &presetDisplayButton, &nextPresetButton })
+    {
+        button->getProperties().set ("menuHoverLock", true);
+        button->setHoverTarget (1.0f);
+    }
+
+    const juce::Point<int> anchor (previousPresetButton.getX() - browserLeftOfPrevious,
+                                   presetDisplayButton.getBottom() + browserGapBelowDisplay);
+    const auto height = content->getHeight();
+    content->setSize (browserWidth, height);
+    const juce::Component::SafePointer<MrvDialog::PresetCalloutContent> browser (content.get());
+
+    auto& box =
+        juce::CallOutBox::launchAsynchronously (std::move (content), { anchor.x, presetDisplayButton.getBottom(), browserWidth, 1 }, this);
+
+    if (&box.getLookAndFeel() != calloutLookAndFeel.get())
+        box.setLookAndFeel (calloutLookAndFeel.get());
+
+    box.setArrowSize (0.0f);
+    box.addComponentListener (this);
+    box.setBounds (box.getX(), box.getY(), browserWidth, height);
+    repositionPresetBrowser (self, &box, browser, anchor);
+
+    // The box places itself again once it has settled; put it back then.
+    for (const auto delayMs : { 1, 16 })
+        juce::Timer::callAfterDelay (delayMs,
+                                     [self, safeBox = juce::Component::SafePointer<juce::CallOutBox> (&box), browser, anchor]
+                                     { repositionPresetBrowser (self, safeBox, browser, anchor); });
+
+    box.setAlpha (0.0f);
+    juce::Desktop::getInstance().getAnimator().fadeIn (&box, calloutFadeMs);
+
+    presetBrowserBox = &box;
+    restackLayers();
+}
+
+void ZelAudioProcessorEditor::repositionPresetBrowser (juce::Component::SafePointer<ZelAudioProcessorEditor> editor,
+                                                       juce::Component::SafePointer<juce::CallOutBox> box,
+                                                       juce::Component::SafePointer<MrvDialog::PresetCalloutContent> content,
+                                                       juce::Point<int> anchorInEditor)
+{
+    if (editor == nullptr || box == nullptr)
+        return;
+
+    auto* parent = box->getParentComponent();
+    const auto position =
+        parent != nullptr ? parent->getLocalPoint (editor.getComponent(), anchorInEditor) : editor->localPointToGlobal (anchorInEditor);
+    box->setTopLeftPosition (position);
+
+    if (content != nullptr)
+        content->setAnchorPosition (position);
+}
+
+juce::String ZelAudioProcessorEditor::activePresetId() const { return slotPresetNames[(size_t) juce::jlimit (0, 1, activeSlot)]; }
+
+void ZelAudioProcessorEditor::loadPresetIntoActiveSlot (const juce::String& presetId)
+{
+    if (presetManager == nullptr)
+        return;
+
+    closePresetBrowser();
+
+    auto id = presetId.trim();
+
+    if (id.isEmpty())
+        id = defaultPresetPath();
+
+    const auto wanted = id;
+    auto file = presetManager->presetFileForId (id);
+    auto fellBack = false;
+
+    // A preset whose file has gone gives way to the default preset.
+    for (const auto* fallback : { PresetOrdering::defaultPresetId, "Default" })
+    {
+        if (isLoadablePresetFile (file) || id.equalsIgnoreCase (fallback))
+            continue;
+
+        if (const auto candidate = presetManager->presetFileForId (fallback); isLoadablePresetFile (candidate))
+        {
+            id = fallback;
+            file = candidate;
+            fellBack = true;
+        }
+    }
+
+    // Nothing is loaded, so the slot keeps its preset and its parameters.
+    if (! isLoadablePresetFile (file))
+    {
+        showMessage (PresetDialogTexts::presetMissing (presetNameOf (wanted), {}));
+        return;
+    }
+
+    const auto wasBypassed = isOn (bypassParameter);
+
+    if (! presetManager->loadPresetFile (file, PresetManager::BypassOnLoad::keepLive))
+    {
+        showMessage (PresetDialogTexts::presetUnreadable (presetNameOf (wanted)));
+        return;
+    }
+
+    if (bypassParameter != nullptr && isOn (bypassParameter) != wasBypassed)
+        bypassParameter->setValueNotifyingHost (wasBypassed ? 1.0f : 0.0f);
+
+    // The id of the file that was read, as the processor records it.
+    id = presetManager->presetIdForFile (file);
+    const auto slot = juce::jlimit (0, 1, activeSlot);
+    slotPresetNames[(size_t) slot] = id;
+    audioProcessor->setSlotPresetName (slot, id);
+    syncFromParameters();
+    updateLimiterLabel();
+    updateFilterAndPhaseLabels();
+    updateChannelModeLabel();
+
+    flashPresetDisplay();
+    recaptureSlotBaseline (slot);
+    updatePresetDisplay();
+
+    if (fellBack)
+        showMessage (PresetDialogTexts::presetMissing (presetNameOf (wanted), presetNameOf (id)));
+}
+
+void ZelAudioProcessorEditor::flashPresetDisplay()
+{
+    presetFlashOverlay.setBounds (presetDisplayButton.getBounds());
+    presetFlashOverlay.toFront (false);
+    presetFlashOverlay.trigger (50, 300, 0.4f, 1);
+    keepTopDialogInFront();
+}
+
+void ZelAudioProcessorEditor::showSavePresetDialog()
+{
+    if (! presetListScanned)
+        rescanPresetList();
+
+    juce::String initialText = "My Preset";
+
+    if (const auto active = activePresetId().trim(); active.isNotEmpty() && ! active.equalsIgnoreCase (PresetOrdering::defaultPresetId))
+        if (const auto name = presetNameOf (active).trim(); name.isNotEmpty())
+            initialText = name;
+
+    const juce::Component::SafePointer<ZelAudioProcessorEditor> self (this);
+    MrvDialog::showPresetNameDialog (this,
+                                     "Save Preset",
+                                     "Enter a name for the new preset",
+                                     initialText,
+                                     [self] (int result, const juce::String& text) { saveWithOverwriteCheck (self, result, text); });
+}
+
+void ZelAudioProcessorEditor::saveWithOverwriteCheck (juce::Component::SafePointer<ZelAudioProcessorEditor> editor,
+                                                      int result,
+                                                      const juce::String& text)
+{
+    auto* owner = editor.getComponent();
+
+    if (owner == nullptr)
+        return;
+
+    if (result != 1 || owner->presetManager == nullptr)
+    {
+        owner->repaint();
+        return;
+    }
+
+    juce::String error;
+    const auto name = PresetManager::sanitisePresetName (text, error);
+
+    if (name.isEmpty())
+    {
+        owner->showMessage (PresetDialogTexts::invalidName());
+        owner->repaint();
+        return;
+    }
+
+    // The very file the save will write, so a name that cleans to an
+    // existing preset's asks before replacing it.
+    const auto target = owner->presetManager->presetFileForId ("User/" + name.trim());
+
+    if (! isLoadablePresetFile (target))
+    {
+        owner->showPresetSaveError (name);
+        owner->repaint();
+        return;
+    }
+
+    const auto question = PresetDialogTexts::overwriteQuestion (target.getFileNameWithoutExtension());
+    MrvDialog::showConfirmDialog (owner,
+                                  question.title,
+                                  question.message,
+                                  "OVERWRITE",
+                                  "CANCEL",
+                                  [editor, name] (int answer)
+                                  {
+                                      if (auto* e = editor.getComponent())
+                                      {
+                                          if (answer == 1)
+                                              e->showPresetSaveError (name);
+
+                                          e->repaint();
+                                      }
+                                  });
+}
+
+void ZelAudioProcessorEditor::showPresetSaveError (const juce::String& name)
+{
+    if (presetManager == nullptr)
+        return;
+
+    juce::String savedId;
+    const auto result = presetManager->saveUserPreset (name, savedId);
+
+    if (result.wasOk())
+    {
+        rescanPresetList();
+        loadPresetIntoActiveSlot (savedId);
+        return;
+    }
+
+    showMessage (PresetDialogTexts::saveFailure (result.code));
+}
+
+void ZelAudioProcessorEditor::confirmDeletePreset()
+{
+    if (! presetListScanned)
+        rescanPresetList();
+
+    const auto id = activePresetId();
+
+    if (id.isEmpty())
+    {
+        showMessage (PresetDialogTexts::noPresetToDelete());
+        return;
+    }
+
+    if (isFactoryPresetPath (id))
+    {
+        showMessage (PresetDialogTexts::factoryPresetNotDeletable());
+        return;
+    }
+
+    // The dialog names this preset, so this is the one the answer deletes.
+    const auto question = PresetDialogTexts::deleteQuestion (presetNameOf (id));
+    MrvDialog::showConfirmDialog (this,
+                                  question.title,
+                                  question.message,
+                                  "Delete",
+                                  "Cancel",
+                                  [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this), id] (int answer)
+                                  { deleteConfirmedPreset (self, answer, id); });
+}
+
+void ZelAudioProcessorEditor::deleteConfirmedPreset (juce::Component::SafePointer<ZelAudioProcessorEditor> editor,
+                                                     int result,
+                                                     const juce::String& presetId)
+{
+    auto* owner = editor.getComponent();
+
+    if (owner == nullptr)
+        return;
+
+    if (result == 1 && owner->presetManager != nullptr && presetId.isNotEmpty())
+    {
+        const auto& library = *owner->presetManager;
+        const auto file = library.presetFileForId (presetId);
+        const auto isUserPreset =
+            file.existsAsFile() && file.isAChildOf (library.getUserFolder()) && ! file.isAChildOf (library.getFactoryFolder());
+        const auto alreadyGone = file.getFullPathName().isNotEmpty() && ! file.exists();
+
+        // A preset that stays is reported, and nothing is loaded in its place.
+        if (! alreadyGone && (! isUserPreset || ! file.deleteFile()))
+        {
+            const auto name = presetNameOf (presetId);
+            owner->showMessage (isUserPreset ? PresetDialogTexts::deleteFailed (name) : PresetDialogTexts::deleteRefused (name));
+            owner->repaint();
+            return;
+        }
+
+        owner->rescanPresetList();
+
+        // The default takes the deleted preset's place; a slot made live
+        // while the question was open keeps its own preset.
+        if (owner->activePresetId().trim().equalsIgnoreCase (presetId.trim()))
+            owner->loadPresetIntoActiveSlot (PresetOrdering::defaultPresetId);
+    }
+
+    owner->repaint();
+}
+
+void ZelAudioProcessorEditor::showMessage (const PresetDialogText& text)
+{
+    MrvDialog::showConfirmDialog (this, text.title, text.message, "OK", {}, nullptr);
 }
 
 //==============================================================================

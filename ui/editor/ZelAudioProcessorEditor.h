@@ -10,6 +10,8 @@
 #include "InteractiveSlider.h"
 #include "MorvanePanelToggleHitboxButton.h"
 #include "MsDelayForPhaseControl.h"
+#include "PresetCalloutContent.h"
+#include "PresetDialogTexts.h"
 #include "PresetOrdering.h"
 #include "SimpleVUMeter.h"
 #include "SmallKnobTextOverlay.h"
@@ -43,10 +45,29 @@ public:
     explicit ZelAudioProcessorEditor (ZelAudioProcessor& processorToEdit);
     ~ZelAudioProcessorEditor() override;
 
+    void mouseDown (const juce::MouseEvent& event) override;
     void visibilityChanged() override;
     void parentHierarchyChanged() override;
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void handleCommandMessage (int commandId) override;
+
+    // The commands behind the keyboard shortcuts.
+    static constexpr int toggleSettingsCommandId = 0xC711;
+    static constexpr int toggleSlotCommandId = 0xC712;
+    static constexpr int toggleBypassCommandId = 0xC713;
+    static constexpr int copySlotCommandId = 0xC714;
+    static constexpr int togglePresetBrowserCommandId = 0xC71A;
+    static constexpr int nextPresetCommandId = 0xC71B;
+    static constexpr int previousPresetCommandId = 0xC71C;
+
+    /** The command a key stands for, 0 for none: I, A, B, C and P in either
+        case and with any modifier, Shift+Right and Shift+Left. */
+    static int shortcutCommandFor (const juce::KeyPress& key);
+
+    /** Steps a three-choice parameter to its next index, wrapping, inside one
+        gesture; returns the new index. */
+    static int cycleChoiceParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
 
     /** One run of the timer's work at a given millisecond-counter time:
         animations and parameter sync on every call, activity, bus layout and
@@ -78,6 +99,8 @@ private:
     {
     public:
         explicit MorvaneGlobalMouseCloser (ZelAudioProcessorEditor& owner) : editor (&owner) {}
+
+        void mouseDown (const juce::MouseEvent& event) override;
 
         const juce::Component::SafePointer<ZelAudioProcessorEditor> editor;
     };
@@ -139,7 +162,8 @@ private:
     void flashOver (juce::Component& target, float peakAlpha, int repeats);
     void openStateMenu (int slot, BarButton& button);
     void closeStateMenu();
-    void copySlotFromMenu (int slot);
+    /** Copies the slot onto the other one; on success the other one is refreshed and blinks. */
+    bool copySlotOntoOther (int slot);
     void resetSlotFromMenu (int slot);
     bool copyStateToClipboard (int slot);
     bool pasteStateFromClipboard (int slot);
@@ -162,7 +186,38 @@ private:
     bool presetFileExists (const juce::String& presetId) const;
     juce::String defaultPresetPath();
 
+    // Panels, buttons and keys
+    void toggleInfoPanel();
+    void setSettingsPanelOpen (bool open);
+    bool isOutsideOpenPanel (juce::Point<int> screenPosition) const;
+    /** The outside-click rule shared by the global closer and mouseDown; true
+        when the click was seen already or closes the info panel. */
+    bool closeInfoPanelOnOutsideClick (const juce::MouseEvent& event);
     void buttonClicked (juce::Button* button) override;
+    void stepPreset (int step);
+    void copyLiveSlotOntoOther();
+    void toggleBypass();
+
+    // Preset browser and preset flows
+    void togglePresetBrowser (juce::uint32 nowMs = juce::Time::getMillisecondCounter());
+    bool isPresetBrowserReopenBlocked (juce::uint32 nowMs = juce::Time::getMillisecondCounter()) const;
+    void armPresetBrowserReopenGuard (juce::uint32 nowMs = juce::Time::getMillisecondCounter());
+    void openPresetBrowser();
+    static void repositionPresetBrowser (juce::Component::SafePointer<ZelAudioProcessorEditor> editor,
+                                         juce::Component::SafePointer<juce::CallOutBox> box,
+                                         juce::Component::SafePointer<MrvDialog::PresetCalloutContent> content,
+                                         juce::Point<int> anchorInEditor);
+    juce::String activePresetId() const;
+    void loadPresetIntoActiveSlot (const juce::String& presetId);
+    void flashPresetDisplay();
+    void showSavePresetDialog();
+    static void saveWithOverwriteCheck (juce::Component::SafePointer<ZelAudioProcessorEditor> editor, int result, const juce::String& text);
+    void showPresetSaveError (const juce::String& name);
+    void confirmDeletePreset();
+    static void
+        deleteConfirmedPreset (juce::Component::SafePointer<ZelAudioProcessorEditor> editor, int result, const juce::String& presetId);
+    /** A message with an OK button only. */
+    void showMessage (const PresetDialogText& text);
 
     // Teardown
     void disconnectControls();
@@ -189,7 +244,7 @@ private:
     PresetManager* presetManager;
     std::vector<PresetListEntry> presetEntries;
     bool presetListScanned = false;
-    std::map<juce::String, bool> expandedFolders;
+    std::shared_ptr<PresetFolderState> expandedFolders = std::make_shared<PresetFolderState>();
     std::atomic<bool> slotsChanged { false };
     int busInputChannels = -1, busOutputChannels = -1;
     juce::uint32 lastSlowTick = 0;
@@ -216,6 +271,7 @@ private:
     std::unique_ptr<ButtonAttachment> bypassAttachment, polarityAttachment, filterPlacementAttachment, channelModeAttachment;
     juce::Component::SafePointer<juce::CallOutBox> presetBrowserBox, stateMenuBox;
     juce::uint32 presetBrowserReopenDeadline = 0;
+    bool presetBrowserReopenGuardArmed = false;
     std::unique_ptr<juce::KeyListener> keyListener;
     std::shared_ptr<TransparentCalloutLookAndFeel> calloutLookAndFeel = sharedTransparentCalloutLookAndFeel();
     std::unique_ptr<MorvaneHitboxLNF> hitboxLookAndFeel;
@@ -234,6 +290,8 @@ private:
     EphemeralOverlay bypassOverlay, presetFlashOverlay, buttonFlashOverlay;
     bool bypassOverlayShown = false;
     juce::Label versionLabel;
+    /** Opens a web page in the system's browser. */
+    std::function<void (const juce::URL&)> openWebPage = [] (const juce::URL& url) { url.launchInDefaultBrowser(); };
     juce::ComponentAnimator animator;
 
     // Lets the screenshot program and the tests look inside.
