@@ -15,7 +15,6 @@
 #include <set>
 #include <string>
 
-class AAX_IAutomationDelegate;
 class AAX_IPageTable;
 class AAX_VAutomationDelegate;
 class AAX_VController;
@@ -114,12 +113,11 @@ public:
     AAX_Result UpdatePageTable (uint32_t tableType, int32_t tablePageSize, IACFUnknown* hostUnknown, IACFUnknown* pageTable) override;
 
     //==============================================================================
-    /** The host controller, transport and automation of this instance; null before Initialize. */
+    /** The host controller and transport of this instance; null before Initialize. */
     AAX_IController* Controller();
     const AAX_IController* Controller() const;
     AAX_ITransport* Transport();
     const AAX_ITransport* Transport() const;
-    AAX_IAutomationDelegate* AutomationDelegate();
 
 protected:
     /** Called by Initialize once the host wrappers exist: the place to add the parameters. */

@@ -789,8 +789,6 @@ AAX_ITransport* AAX_CEffectParameters::Transport() { return mTransport.get(); }
 
 const AAX_ITransport* AAX_CEffectParameters::Transport() const { return mTransport.get(); }
 
-AAX_IAutomationDelegate* AAX_CEffectParameters::AutomationDelegate() { return mAutomationDelegate.get(); }
-
 void AAX_CEffectParameters::FilterParameterIDOnSave (AAX_CParamID parameterID)
 {
     if (parameterID != nullptr && *parameterID != '\0')

@@ -16,14 +16,8 @@
 #include <vector>
 
 /** The chunk ids of the controls chunk and of the framework's own state chunk. */
-constexpr AAX_CTypeID fourCharacterCode (const char (&code)[5])
-{
-    return AAX_CTypeID ((uint32_t (uint8_t (code[0])) << 24) | (uint32_t (uint8_t (code[1])) << 16) | (uint32_t (uint8_t (code[2])) << 8) |
-                        uint32_t (uint8_t (code[3])));
-}
-
-constexpr AAX_CTypeID controlsChunkID = fourCharacterCode ("elck");
-constexpr AAX_CTypeID juceChunkID = fourCharacterCode ("juce");
+constexpr AAX_CTypeID controlsChunkID = AAX_MakeTypeID ('e', 'l', 'c', 'k');
+constexpr AAX_CTypeID juceChunkID = AAX_MakeTypeID ('j', 'u', 'c', 'e');
 
 /** One load of the module as a host drives it: the library started and the effect described,
     then instances of it made from the creators that the description registered.
