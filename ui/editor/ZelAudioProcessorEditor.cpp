@@ -1469,19 +1469,14 @@ void ZelAudioProcessorEditor::toggleBypass()
 
 void ZelAudioProcessorEditor::copyLiveSlotOntoOther()
 {
-    auto copied = false;
-
+    // A failed copy changes nothing and shows nothing: a blink would say it worked.
     try
     {
-        copied = copySlotOntoOther (audioProcessor->liveSlot());
+        copySlotOntoOther (audioProcessor->liveSlot());
     }
     catch (...)
     {
     }
-
-    // Even a failed copy blinks the other slot.
-    if (! copied)
-        flashSlotButton (-1);
 }
 
 int ZelAudioProcessorEditor::shortcutCommandFor (const juce::KeyPress& key)
