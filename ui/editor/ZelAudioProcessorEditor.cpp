@@ -2089,9 +2089,10 @@ void ZelAudioProcessorEditor::showSavePresetDialog()
             initialText = name;
 
     const juce::Component::SafePointer<ZelAudioProcessorEditor> self (this);
+    const auto prompt = PresetDialogTexts::saveNamePrompt();
     MrvDialog::showPresetNameDialog (this,
-                                     "Save Preset",
-                                     "Enter a name for the new preset",
+                                     prompt.title,
+                                     prompt.message,
                                      initialText,
                                      [self] (int result, const juce::String& text) { saveWithOverwriteCheck (self, result, text); });
 }
