@@ -270,7 +270,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
 ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
 {
     auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-    const auto onMessageThread = messageManager != nullptr && messageManager->isThisTheMessageThread();
+    const auto onMessageThread = juce::MessageManager::existsAndIsCurrentThread();
 
     closing = true;
 
@@ -1745,10 +1745,8 @@ bool ZelAudioProcessorEditor::pasteStateFromClipboard (int slot)
 
 void ZelAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Component> dialog)
 {
-    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-
     // Anywhere else the dialog is deleted here, unshown.
-    if (dialog == nullptr || messageManager == nullptr || ! messageManager->isThisTheMessageThread() || closing)
+    if (dialog == nullptr || ! juce::MessageManager::existsAndIsCurrentThread() || closing)
         return;
 
     addAndMakeVisible (*dialog);
