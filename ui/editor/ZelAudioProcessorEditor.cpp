@@ -194,6 +194,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
         panel->setVisible (false);
     }
 
+    panelToggleHitbox.setName ("morvanePanelToggleHitbox");
     addAndMakeVisible (panelToggleHitbox);
     panelToggleHitbox.setButtonText ({});
 
