@@ -146,3 +146,14 @@ TEST_F (EditorLayout, KnobsAndTheLogoNeverTakeTheFocusButTheEditorWantsIt)
         }
     }
 }
+
+TEST_F (EditorLayout, NamedChildrenCarryTheirComponentNames)
+{
+    const std::pair<juce::Component*, const char*> named[] = {
+        { &probe.logo(), "morvanePanelToggleHitbox" },
+        { &probe.footSwitch(), "bypassOn" },
+    };
+
+    for (const auto& [component, name] : named)
+        EXPECT_EQ (component->getName(), name);
+}

@@ -217,6 +217,13 @@ TEST_F (SlotControlsInWindow, AFailedSlotActionChangesNothingAndDoesNotFlash)
               EXPECT_FALSE (s.probe().pasteStateFromClipboard (0));
           },
           "User/Junk" },
+        { "the copy shortcut on a live state too large to copy",
+          [] (EditorScene& s)
+          {
+              s.getProcessor().valueTreeState.state.setProperty ("padding", juce::String::repeatedString ("x", 1 << 21), nullptr);
+              s.getEditor().handleCommandMessage (ZelAudioProcessorEditor::copySlotCommandId);
+          },
+          "User/Marker" },
     };
 
     for (const auto& c : cases)
@@ -234,5 +241,8 @@ TEST_F (SlotControlsInWindow, AFailedSlotActionChangesNothingAndDoesNotFlash)
         EXPECT_FLOAT_EQ (live (scene.getProcessor(), zelDriveDb), 12.0f);
         EXPECT_EQ (scene.getProcessor().liveSlot(), 0);
         EXPECT_EQ (stateClipboard().load().presetName, c.clipboardAfter);
+
+        juce::MemoryBlock slotB;
+        EXPECT_FALSE (scene.getProcessor().readSlotState (1, slotB)) << "B still holds no state";
     }
 }

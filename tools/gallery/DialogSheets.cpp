@@ -7,6 +7,7 @@
 #include "EmbeddedDialog.h"
 #include "EmbeddedDialogHost.h"
 #include "PresetCalloutContent.h"
+#include "PresetDialogTexts.h"
 #include "SyntheticMouseEvent.h"
 #include "TextInputContent.h"
 
@@ -40,7 +41,13 @@ void hover (BarButton& button)
 
 void openNameDialog (PedalScene& scene)
 {
-    MrvDialog::showPresetNameDialog (scene.owner(), "Save Preset", "Enter a name for the new preset", "Kick Tight", nullptr);
+    const auto prompt = PresetDialogTexts::saveNamePrompt();
+    MrvDialog::showPresetNameDialog (scene.owner(), prompt.title, prompt.message, "Kick Tight", nullptr);
+}
+
+void openConfirmDialog (PedalScene& scene, const PresetDialogText& text, const juce::String& okText, const juce::String& cancelText)
+{
+    MrvDialog::showConfirmDialog (scene.owner(), text.title, text.message, okText, cancelText, nullptr);
 }
 
 GallerySheet dialogSheet()
@@ -49,22 +56,12 @@ GallerySheet dialogSheet()
 
     {
         PedalScene scene;
-        MrvDialog::showConfirmDialog (scene.owner(),
-                                      "Delete Preset",
-                                      "Are you sure you want to permanently delete\n\"Kick Tight\"?",
-                                      "Delete",
-                                      "Cancel",
-                                      nullptr);
+        openConfirmDialog (scene, PresetDialogTexts::deleteQuestion ("Kick Tight"), "Delete", "Cancel");
         sheet.add ("question", scene.render());
     }
     {
         PedalScene scene;
-        MrvDialog::showConfirmDialog (scene.owner(),
-                                      "Invalid Name",
-                                      "That preset name is not valid on macOS/Windows. Remove reserved characters or trailing dots/spaces.",
-                                      "OK",
-                                      "",
-                                      nullptr);
+        openConfirmDialog (scene, PresetDialogTexts::invalidName(), "OK", "");
         hover (topContent<MrvDialog::ConfirmContent> (scene).okButton);
         sheet.add ("message with OK only, hovered", scene.render());
     }
@@ -87,12 +84,7 @@ GallerySheet dialogSheet()
     {
         PedalScene scene;
         openNameDialog (scene);
-        MrvDialog::showConfirmDialog (scene.owner(),
-                                      "Overwrite Preset",
-                                      "\"Kick Tight\" already exists. Overwrite it?",
-                                      "OVERWRITE",
-                                      "CANCEL",
-                                      nullptr);
+        openConfirmDialog (scene, PresetDialogTexts::overwriteQuestion ("Kick Tight"), "OVERWRITE", "CANCEL");
         sheet.add ("overwrite question over the name dialog", scene.render());
     }
 

@@ -279,7 +279,7 @@ GallerySheet barButtonSheet()
     {
         BarButton b ("MONO", fontMedium (15.0f));
         b.setPillStyle (true);
-        b.setCustomColours (juce::Colour (0x8c2d2d2d), juce::Colour (0xff8e8e8e));
+        b.setCustomColours (KitColours::disabledFill, KitColours::disabledText);
         b.setSize (128, 32);
         sheet.add ("pill, mono (greyed)", renderBarButton (b, panel));
     }

@@ -11,6 +11,26 @@ namespace
 constexpr int tickMs = 16;
 constexpr double sampleRate = 48000.0;
 constexpr int samplesPerTick = (int) (sampleRate * tickMs / 1000);
+
+/** User presets beside the factory ones: "Kick Tight" and "Drums/Snare Crack". */
+void writeUserPresets (EditorScene& scene)
+{
+    const auto& library = *scene.getProcessor().presetManager;
+    const auto text = library.getFactoryFolder().getChildFile ("Default.mrv").loadFileAsString();
+
+    for (const auto* name : { "Kick Tight", "Drums/Snare Crack" })
+    {
+        const auto file = library.getUserFolder().getChildFile (juce::String (name) + ".mrv");
+        file.getParentDirectory().createDirectory();
+        file.replaceWithText (text);
+    }
+}
+
+MrvDialog::PresetNameContent& topNameContent (EditorScene& scene)
+{
+    auto& host = dynamic_cast<MrvDialog::EmbeddedDialogHost&> (*scene.probe().topDialog());
+    return dynamic_cast<MrvDialog::PresetNameContent&> (*host.content);
+}
 } // namespace
 
 EditorScene::EditorScene (int channels)
@@ -115,13 +135,13 @@ const std::vector<EditorShot>& editorShots()
         scene.advance (100);
     };
 
+    // The save dialog with its offered name replaced by what was typed.
     const auto nameDialogWith = [] (const juce::String& typed)
     {
         return [typed] (EditorScene& scene)
         {
-            MrvDialog::showPresetNameDialog (&scene.getEditor(), "Save Preset", "Enter a name for the new preset", "Default", nullptr);
-            auto* host = dynamic_cast<MrvDialog::EmbeddedDialogHost*> (scene.probe().topDialog());
-            dynamic_cast<MrvDialog::PresetNameContent&> (*host->content).textEditor.insertTextAtCaret (typed);
+            scene.probe().showSavePresetDialog();
+            topNameContent (scene).textEditor.insertTextAtCaret (typed);
             scene.advance (100);
         };
     };
@@ -130,16 +150,7 @@ const std::vector<EditorShot>& editorShots()
     // factory preset current, with the browser open over the pedal.
     const auto browserOpen = [] (EditorScene& scene)
     {
-        const auto& library = *scene.getProcessor().presetManager;
-        const auto text = library.getFactoryFolder().getChildFile ("Default.mrv").loadFileAsString();
-
-        for (const auto* name : { "Kick Tight", "Drums/Snare Crack" })
-        {
-            const auto file = library.getUserFolder().getChildFile (juce::String (name) + ".mrv");
-            file.getParentDirectory().createDirectory();
-            file.replaceWithText (text);
-        }
-
+        writeUserPresets (scene);
         auto probe = scene.probe();
         probe.expandedFolders()["User"] = false;
         probe.loadPresetIntoActiveSlot ("Factory/Kick Drum Enlarger");
@@ -220,12 +231,11 @@ const std::vector<EditorShot>& editorShots()
           2,
           [] (EditorScene& scene)
           {
-              MrvDialog::showConfirmDialog (&scene.getEditor(),
-                                            "Delete Preset",
-                                            "Are you sure you want to permanently delete\n\"Kick Tight\"?",
-                                            "Delete",
-                                            "Cancel",
-                                            nullptr);
+              // "Delete Current Preset" on a user preset.
+              writeUserPresets (scene);
+              scene.probe().loadPresetIntoActiveSlot ("User/Kick Tight");
+              scene.advance (400);
+              scene.probe().confirmDeletePreset();
               scene.advance (100);
           } },
         { "preset-browser", 2, browserOpen },
@@ -250,13 +260,9 @@ const std::vector<EditorShot>& editorShots()
           [nameDialogWith] (EditorScene& scene)
           {
               nameDialogWith ("CON") (scene);
-              MrvDialog::showConfirmDialog (
-                  &scene.getEditor(),
-                  "Invalid Name",
-                  "That preset name is not valid on macOS/Windows. Remove reserved characters or trailing dots/spaces.",
-                  "OK",
-                  "",
-                  nullptr);
+
+              // SAVE clicked: the answer is at once, the name dialog leaves a message later.
+              topNameContent (scene).confirmButton.onClick();
               scene.advance (100);
           } },
     };

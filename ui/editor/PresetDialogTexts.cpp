@@ -9,6 +9,8 @@ namespace
 juce::String quoted (const juce::String& text) { return "\"" + text + "\""; }
 } // namespace
 
+PresetDialogText saveNamePrompt() { return { "Save Preset", "Enter a name for the new preset" }; }
+
 PresetDialogText saveFailure (int resultCode)
 {
     switch ((PresetResultCode) resultCode)

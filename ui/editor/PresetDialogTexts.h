@@ -14,6 +14,9 @@ struct PresetDialogText
 /** The texts the editor shows while presets are loaded, saved and deleted. */
 namespace PresetDialogTexts
 {
+/** The name entry of "Save Preset". */
+PresetDialogText saveNamePrompt();
+
 /** A failed save, by its result code; an unknown code gives "Save Failed" and no message. */
 PresetDialogText saveFailure (int resultCode);
 

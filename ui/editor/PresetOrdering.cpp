@@ -37,6 +37,12 @@ bool splitPresetPath (const juce::String& path, juce::String& category, juce::St
     return category.isNotEmpty() && name.isNotEmpty();
 }
 
+juce::String presetDisplayName (const juce::String& presetId)
+{
+    juce::String category, name;
+    return splitPresetPath (presetId, category, name) ? name : presetId;
+}
+
 bool isFactoryPresetPath (const juce::String& path)
 {
     const auto normalised = path.trim().replaceCharacter ('\\', '/');
@@ -73,8 +79,7 @@ std::vector<PresetListEntry> buildPresetList (const juce::StringArray& ids)
         if (id.isEmpty())
             continue;
 
-        juce::String category, name;
-        list.push_back ({ id, splitPresetPath (id, category, name) ? name : id, isFactoryPresetPath (id) });
+        list.push_back ({ id, presetDisplayName (id), isFactoryPresetPath (id) });
     }
 
     sortSafely (list, [] (const PresetListEntry& a, const PresetListEntry& b) { return naturalLess (a.id, b.id); });

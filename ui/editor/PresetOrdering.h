@@ -18,6 +18,9 @@ struct PresetGroups
     its last '/'; false when either would be empty or there is no '/'. */
 bool splitPresetPath (const juce::String& path, juce::String& category, juce::String& name);
 
+/** The name part of a preset id, or the whole id when it does not split. */
+juce::String presetDisplayName (const juce::String& presetId);
+
 /** Any id with a category other than "User" (any case) is a factory preset; a bare name is not. */
 bool isFactoryPresetPath (const juce::String& path);
 

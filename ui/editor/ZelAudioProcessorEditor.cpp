@@ -2,6 +2,7 @@
 
 #include "EmbeddedDialog.h"
 #include "EmbeddedImage.h"
+#include "KitColours.h"
 #include "MorvaneWhiteSmallKnobVectorLNF.h"
 #include "MrvStateMenu.h"
 #include "StateClipboard.h"
@@ -14,17 +15,6 @@
 
 namespace
 {
-namespace Colours
-{
-const juce::Colour lightGrey { 0xffe6e7e8 };
-const juce::Colour darkGrey { 0xff2d2d2d };
-const juce::Colour pink { 0xffd368ac };
-const juce::Colour midGrey { 0xff8e8e8e };
-const juce::Colour white { 0xffffffff };
-const juce::Colour black { 0xff000000 };
-const juce::Colour disabledFill { 0x8c2d2d2d };
-} // namespace Colours
-
 constexpr int timerIntervalMs = 16;
 constexpr int faderThumbSize = 16;
 constexpr int faderLabelHeight = 60;
@@ -71,11 +61,10 @@ private:
 /** A preset file that a load can read: a regular file at a path. */
 bool isLoadablePresetFile (const juce::File& file) { return file.getFullPathName().isNotEmpty() && file.existsAsFile(); }
 
-/** The name part of a preset id, or the whole id when it has none. */
-juce::String presetNameOf (const juce::String& presetId)
+/** A slot's preset id as it is shown and copied: "Factory/Default" when empty. */
+juce::String presetIdOrDefault (const juce::String& presetId)
 {
-    juce::String category, name;
-    return splitPresetPath (presetId, category, name) ? name : presetId;
+    return presetId.isNotEmpty() ? presetId : juce::String (PresetOrdering::defaultPresetId);
 }
 
 bool isOn (const juce::RangedAudioParameter* parameter) { return parameter != nullptr && parameter->getValue() > 0.5f; }
@@ -205,6 +194,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
         panel->setVisible (false);
     }
 
+    panelToggleHitbox.setName ("morvanePanelToggleHitbox");
     addAndMakeVisible (panelToggleHitbox);
     panelToggleHitbox.setButtonText ({});
 
@@ -212,7 +202,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
                            juce::TextButton::buttonOnColourId,
                            juce::TextButton::textColourOffId,
                            juce::TextButton::textColourOnId })
-        panelToggleHitbox.setColour (colourId, juce::Colour (0x00000000));
+        panelToggleHitbox.setColour (colourId, juce::Colours::transparentBlack);
 
     panelToggleHitbox.setWantsKeyboardFocus (false);
     hitboxLookAndFeel = std::make_unique<MorvaneHitboxLNF>();
@@ -239,7 +229,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
     settingsPanel.addAndMakeVisible (versionLabel);
     versionLabel.setText (juce::String ("ZEL v") + HostStateDocument::pluginVersion, juce::dontSendNotification);
     versionLabel.setFont (fontBold (16.0f));
-    versionLabel.setColour (juce::Label::textColourId, Colours::white);
+    versionLabel.setColour (juce::Label::textColourId, KitColours::white);
     versionLabel.setJustificationType (juce::Justification::centred);
     versionLabel.setInterceptsMouseClicks (false, false);
 
@@ -281,7 +271,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
 ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
 {
     auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-    const auto onMessageThread = messageManager != nullptr && messageManager->isThisTheMessageThread();
+    const auto onMessageThread = juce::MessageManager::existsAndIsCurrentThread();
 
     closing = true;
 
@@ -593,10 +583,10 @@ void ZelAudioProcessorEditor::setupTopBar()
 void ZelAudioProcessorEditor::setupOverlays()
 {
     bypassOverlay.setInterceptsMouseClicks (false, false);
-    bypassOverlay.fillColour = Colours::black;
+    bypassOverlay.fillColour = KitColours::black;
     bypassOverlay.cornerSize = 0.0f;
 
-    presetFlashOverlay.fillColour = Colours::white;
+    presetFlashOverlay.fillColour = KitColours::white;
     presetFlashOverlay.cornerSize = 0.0f;
     std::fill (std::begin (presetFlashOverlay.cornerFlags), std::end (presetFlashOverlay.cornerFlags), false);
 
@@ -883,9 +873,9 @@ void ZelAudioProcessorEditor::updateChannelModeLabel()
         button.setButtonText (on ? "DUAL MONO" : "STEREO");
 
         if (on)
-            button.setCustomColours (Colours::lightGrey, Colours::black);
+            button.setCustomColours (KitColours::nearWhite, KitColours::black);
         else
-            button.setCustomColours (Colours::darkGrey, Colours::white);
+            button.setCustomColours (KitColours::darkGrey, KitColours::white);
     }
     else
     {
@@ -895,7 +885,7 @@ void ZelAudioProcessorEditor::updateChannelModeLabel()
         button.resetHover();
         button.setAdaptiveTextColour (false);
         button.setButtonText ("MONO");
-        button.setCustomColours (Colours::disabledFill, Colours::midGrey);
+        button.setCustomColours (KitColours::disabledFill, KitColours::disabledText);
     }
 
     button.repaint();
@@ -911,7 +901,7 @@ void ZelAudioProcessorEditor::updateFilterAndPhaseLabels()
 
     for (auto [button, on] : { std::pair { &filterPlacementButton, filterPost }, std::pair { &polarityButton, flipped } })
     {
-        button->setCustomColours (on ? Colours::lightGrey : Colours::darkGrey, Colours::white);
+        button->setCustomColours (on ? KitColours::nearWhite : KitColours::darkGrey, KitColours::white);
         button->repaint();
     }
 }
@@ -925,9 +915,9 @@ void ZelAudioProcessorEditor::updateLimiterLabel()
     };
 
     static const Label labels[] = {
-        { "OFF", Colours::darkGrey, Colours::white },
-        { "SAFE", Colours::lightGrey, Colours::white },
-        { "AGGRO", Colours::lightGrey, Colours::darkGrey },
+        { "OFF", KitColours::darkGrey, KitColours::white },
+        { "SAFE", KitColours::nearWhite, KitColours::white },
+        { "AGGRO", KitColours::nearWhite, KitColours::darkGrey },
     };
 
     const auto& label = labels[limiterIndex()];
@@ -939,12 +929,7 @@ void ZelAudioProcessorEditor::updateLimiterLabel()
 void ZelAudioProcessorEditor::updatePresetDisplay()
 {
     const auto slot = (size_t) juce::jlimit (0, 1, activeSlot);
-    auto id = slotPresetNames[slot];
-
-    if (id.isEmpty())
-        id = PresetOrdering::defaultPresetId;
-
-    auto text = presetNameOf (id);
+    auto text = presetDisplayName (presetIdOrDefault (slotPresetNames[slot]));
 
     if (cachedSlotDirty[slot])
         text << " *";
@@ -963,7 +948,7 @@ void ZelAudioProcessorEditor::updateShortcutsToggle()
 
 std::pair<juce::Colour, juce::Colour> ZelAudioProcessorEditor::toggleColours (bool on)
 {
-    return { on ? Colours::pink : Colours::darkGrey, Colours::white };
+    return { on ? KitColours::accent : KitColours::darkGrey, KitColours::white };
 }
 
 int ZelAudioProcessorEditor::getChoiceIndex (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
@@ -1015,9 +1000,7 @@ void ZelAudioProcessorEditor::handleAsyncUpdate()
         if (audioProcessor->slotHasBaseline[slot].load())
         {
             cachedSlotHasBaseline[slot] = true;
-
-            for (size_t i = 0; i < (size_t) numTracked; ++i)
-                cachedSlotBaseline[slot][i] = audioProcessor->slotBaseline[slot][i].load();
+            copyBaselineFromProcessor (slot);
         }
     }
 
@@ -1074,12 +1057,11 @@ bool ZelAudioProcessorEditor::snapshotSlotBaseline (int slot)
     const auto index = (size_t) slot;
     juce::String names[2];
     audioProcessor->getSlotPresetNames (names[0], names[1]);
-    slotPresetNames[index] = names[index].isNotEmpty() ? names[index] : juce::String (PresetOrdering::defaultPresetId);
+    slotPresetNames[index] = presetIdOrDefault (names[index]);
 
     if (audioProcessor->slotHasBaseline[index].load())
     {
-        for (size_t i = 0; i < (size_t) numTracked; ++i)
-            cachedSlotBaseline[index][i] = audioProcessor->slotBaseline[index][i].load();
+        copyBaselineFromProcessor (index);
     }
     else
     {
@@ -1129,8 +1111,7 @@ void ZelAudioProcessorEditor::syncSlotFromProcessor (int slot)
 
     if (! cachedSlotHasBaseline[index])
     {
-        if (slotPresetNames[index].isEmpty())
-            slotPresetNames[index] = PresetOrdering::defaultPresetId;
+        slotPresetNames[index] = presetIdOrDefault (slotPresetNames[index]);
 
         if (! audioProcessor->slotHasBaseline[index].load())
             audioProcessor->captureSlotBaseline (slot);
@@ -1170,12 +1151,15 @@ void ZelAudioProcessorEditor::refreshSlotCache (int slot)
 void ZelAudioProcessorEditor::copySlotBookkeepingFromProcessor (int slot)
 {
     const auto index = (size_t) slot;
-
-    for (size_t i = 0; i < (size_t) numTracked; ++i)
-        cachedSlotBaseline[index][i] = audioProcessor->slotBaseline[index][i].load();
-
+    copyBaselineFromProcessor (index);
     cachedSlotDirty[index] = audioProcessor->slotDirty[index].load();
     cachedSlotHasBaseline[index] = audioProcessor->slotHasBaseline[index].load();
+}
+
+void ZelAudioProcessorEditor::copyBaselineFromProcessor (size_t slot)
+{
+    for (size_t i = 0; i < (size_t) numTracked; ++i)
+        cachedSlotBaseline[slot][i] = audioProcessor->slotBaseline[slot][i].load();
 }
 
 //==============================================================================
@@ -1203,11 +1187,7 @@ PresetGroups ZelAudioProcessorEditor::groupPresetEntries() const { return Preset
 
 bool ZelAudioProcessorEditor::presetFileExists (const juce::String& presetId) const
 {
-    if (presetManager == nullptr || presetId.isEmpty())
-        return false;
-
-    const auto file = presetManager->presetFileForId (presetId);
-    return file.getFullPathName().isNotEmpty() && file.existsAsFile();
+    return presetManager != nullptr && presetId.isNotEmpty() && isLoadablePresetFile (presetManager->presetFileForId (presetId));
 }
 
 juce::String ZelAudioProcessorEditor::defaultPresetPath()
@@ -1469,19 +1449,14 @@ void ZelAudioProcessorEditor::toggleBypass()
 
 void ZelAudioProcessorEditor::copyLiveSlotOntoOther()
 {
-    auto copied = false;
-
+    // A failed copy changes nothing and shows nothing: a blink would say it worked.
     try
     {
-        copied = copySlotOntoOther (audioProcessor->liveSlot());
+        copySlotOntoOther (audioProcessor->liveSlot());
     }
     catch (...)
     {
     }
-
-    // Even a failed copy blinks the other slot.
-    if (! copied)
-        flashSlotButton (-1);
 }
 
 int ZelAudioProcessorEditor::shortcutCommandFor (const juce::KeyPress& key)
@@ -1571,7 +1546,7 @@ void ZelAudioProcessorEditor::flashSlotButton (int slot)
 void ZelAudioProcessorEditor::flashOver (juce::Component& target, float peakAlpha, int repeats)
 {
     auto& flash = buttonFlashOverlay;
-    flash.fillColour = Colours::white;
+    flash.fillColour = KitColours::white;
     const auto* bar = dynamic_cast<const BarButton*> (&target);
     flash.cornerSize = bar != nullptr ? bar->getCornerSize() : 12.0f;
 
@@ -1739,7 +1714,7 @@ bool ZelAudioProcessorEditor::copyStateToClipboard (int slot)
     if (! audioProcessor->readSlotState (slot, entry.state))
         return false;
 
-    entry.presetName = slotPresetNames[index].isNotEmpty() ? slotPresetNames[index] : juce::String (PresetOrdering::defaultPresetId);
+    entry.presetName = presetIdOrDefault (slotPresetNames[index]);
     entry.dirty = cachedSlotDirty[index];
     entry.hasBaseline = cachedSlotHasBaseline[index];
     entry.baseline.assign (cachedSlotBaseline[index].begin(), cachedSlotBaseline[index].end());
@@ -1761,11 +1736,7 @@ bool ZelAudioProcessorEditor::pasteStateFromClipboard (int slot)
     for (auto value : entry.baseline)
         baseline.add (value);
 
-    audioProcessor->setSlotMetadata (slot,
-                                     entry.presetName.isNotEmpty() ? entry.presetName : juce::String (PresetOrdering::defaultPresetId),
-                                     entry.dirty,
-                                     entry.hasBaseline,
-                                     baseline);
+    audioProcessor->setSlotMetadata (slot, presetIdOrDefault (entry.presetName), entry.dirty, entry.hasBaseline, baseline);
     refreshSlotCache (slot);
     return true;
 }
@@ -1775,10 +1746,8 @@ bool ZelAudioProcessorEditor::pasteStateFromClipboard (int slot)
 
 void ZelAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Component> dialog)
 {
-    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-
     // Anywhere else the dialog is deleted here, unshown.
-    if (dialog == nullptr || messageManager == nullptr || ! messageManager->isThisTheMessageThread() || closing)
+    if (dialog == nullptr || ! juce::MessageManager::existsAndIsCurrentThread() || closing)
         return;
 
     addAndMakeVisible (*dialog);
@@ -2066,7 +2035,7 @@ void ZelAudioProcessorEditor::loadPresetIntoActiveSlot (const juce::String& pres
     // Nothing is loaded, so the slot keeps its preset and its parameters.
     if (! isLoadablePresetFile (file))
     {
-        showMessage (PresetDialogTexts::presetMissing (presetNameOf (wanted), {}));
+        showMessage (PresetDialogTexts::presetMissing (presetDisplayName (wanted), {}));
         return;
     }
 
@@ -2074,7 +2043,7 @@ void ZelAudioProcessorEditor::loadPresetIntoActiveSlot (const juce::String& pres
 
     if (! presetManager->loadPresetFile (file, PresetManager::BypassOnLoad::keepLive))
     {
-        showMessage (PresetDialogTexts::presetUnreadable (presetNameOf (wanted)));
+        showMessage (PresetDialogTexts::presetUnreadable (presetDisplayName (wanted)));
         return;
     }
 
@@ -2096,7 +2065,7 @@ void ZelAudioProcessorEditor::loadPresetIntoActiveSlot (const juce::String& pres
     updatePresetDisplay();
 
     if (fellBack)
-        showMessage (PresetDialogTexts::presetMissing (presetNameOf (wanted), presetNameOf (id)));
+        showMessage (PresetDialogTexts::presetMissing (presetDisplayName (wanted), presetDisplayName (id)));
 }
 
 void ZelAudioProcessorEditor::flashPresetDisplay()
@@ -2115,13 +2084,14 @@ void ZelAudioProcessorEditor::showSavePresetDialog()
     juce::String initialText = "My Preset";
 
     if (const auto active = activePresetId().trim(); active.isNotEmpty() && ! active.equalsIgnoreCase (PresetOrdering::defaultPresetId))
-        if (const auto name = presetNameOf (active).trim(); name.isNotEmpty())
+        if (const auto name = presetDisplayName (active).trim(); name.isNotEmpty())
             initialText = name;
 
     const juce::Component::SafePointer<ZelAudioProcessorEditor> self (this);
+    const auto prompt = PresetDialogTexts::saveNamePrompt();
     MrvDialog::showPresetNameDialog (this,
-                                     "Save Preset",
-                                     "Enter a name for the new preset",
+                                     prompt.title,
+                                     prompt.message,
                                      initialText,
                                      [self] (int result, const juce::String& text) { saveWithOverwriteCheck (self, result, text); });
 }
@@ -2218,7 +2188,7 @@ void ZelAudioProcessorEditor::confirmDeletePreset()
     }
 
     // The dialog names this preset, so this is the one the answer deletes.
-    const auto question = PresetDialogTexts::deleteQuestion (presetNameOf (id));
+    const auto question = PresetDialogTexts::deleteQuestion (presetDisplayName (id));
     MrvDialog::showConfirmDialog (this,
                                   question.title,
                                   question.message,
@@ -2248,7 +2218,7 @@ void ZelAudioProcessorEditor::deleteConfirmedPreset (juce::Component::SafePointe
         // A preset that stays is reported, and nothing is loaded in its place.
         if (! alreadyGone && (! isUserPreset || ! file.deleteFile()))
         {
-            const auto name = presetNameOf (presetId);
+            const auto name = presetDisplayName (presetId);
             owner->showMessage (isUserPreset ? PresetDialogTexts::deleteFailed (name) : PresetDialogTexts::deleteRefused (name));
             owner->repaint();
             return;

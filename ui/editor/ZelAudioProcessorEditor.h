@@ -152,6 +152,7 @@ private:
     void recaptureSlotBaseline (int slot);
     void refreshSlotCache (int slot);
     void copySlotBookkeepingFromProcessor (int slot);
+    void copyBaselineFromProcessor (size_t slot);
     void showActiveSlot();
 
     // A/B controls and the state menu

@@ -21,4 +21,6 @@ inline const juce::Colour scrollThumb { 0x80ffffff };
 inline const juce::Colour scrollTrack { 0xff383838 };
 inline const juce::Colour textHighlight { 0x42d368ac };
 inline const juce::Colour rowHover { 0xd98e8e8e };
+inline const juce::Colour disabledFill { 0x8c2d2d2d };
+inline const juce::Colour disabledText { 0xff8e8e8e };
 } // namespace KitColours

@@ -9,12 +9,6 @@ namespace MrvDialog
 {
 namespace
 {
-bool isOnMessageThread()
-{
-    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-    return messageManager != nullptr && messageManager->isThisTheMessageThread();
-}
-
 void useContentLookAndFeel (juce::Component& host, MrvModalContent& content)
 {
     if (&host.getLookAndFeel() != &content.dialogLookAndFeel)
@@ -75,7 +69,7 @@ void DialogCloser::fire (int result) const
 void showEmbeddedDialog (juce::Component* owner, std::unique_ptr<MrvModalContent> content, WireFunction wire, ResultAdapter adapter)
 {
     // The owner is only looked at on the message thread.
-    if (content == nullptr || ! isOnMessageThread())
+    if (content == nullptr || ! juce::MessageManager::existsAndIsCurrentThread())
         return;
 
     auto* stack = dynamic_cast<DialogStack*> (owner);
@@ -109,7 +103,7 @@ void showConfirmDialog (juce::Component* owner,
                         std::function<void (int)> callback)
 {
     // No component is made off the message thread; such a request just ends here.
-    if (! isOnMessageThread())
+    if (! juce::MessageManager::existsAndIsCurrentThread())
         return;
 
     showEmbeddedDialog (owner,
@@ -128,7 +122,7 @@ void showPresetNameDialog (juce::Component* owner,
                            const juce::String& initialText,
                            std::function<void (int, const juce::String&)> callback)
 {
-    if (! isOnMessageThread())
+    if (! juce::MessageManager::existsAndIsCurrentThread())
         return;
 
     showEmbeddedDialog (owner,
