@@ -1,44 +1,100 @@
 #pragma once
 
-#include <algorithm>
+#include "ChannelLanes.h"
+#include "LaneMath.h"
+
 #include <array>
-#include <cmath>
 
 /** A pair of topology-preserving-transform state-variable filters (left,
-    right) with one cutoff, giving the high-pass or the low-pass output. Same
-    arithmetic as juce::dsp::StateVariableTPTFilter<float>; the cutoff is
-    only redesigned when it changes, so a per-sample setter costs nothing
-    while the cutoff holds still. */
+    right), giving the high-pass or the low-pass output. Same arithmetic as
+    juce::dsp::StateVariableTPTFilter<float> with resonance 1/sqrt(2). The
+    coefficients of a cutoff live apart in a Design, so that filters with
+    the same cutoff share one. */
 class StereoStateVariableFilter
 {
 public:
-    enum class Type
+    /** The coefficients for one cutoff. */
+    struct Design
     {
-        highPass,
-        lowPass
+        float g = 0.0f, h = 0.0f, gPlusR2 = 0.0f;
     };
 
-    explicit StereoStateVariableFilter (Type filterType) noexcept : type (filterType) {}
-
-    /** Keeps the cutoff, redesigns for the new rate and clears the state. */
-    void prepare (double newSampleRate) noexcept
+    /** A design in every lane or, where each lane k holds a design of its own, several side by side. */
+    struct DesignLanes
     {
-        sampleRate = newSampleRate;
-        update();
-        reset();
-    }
+        ChannelLanes g, h, gPlusR2;
 
-    /** Callers keep the cutoff below half the sample rate. */
-    void setCutoffFrequency (float cutoffHz) noexcept
+        static DesignLanes of (const Design& design) noexcept
+        {
+            return { ChannelLanes::broadcast (design.g), ChannelLanes::broadcast (design.h), ChannelLanes::broadcast (design.gPlusR2) };
+        }
+
+        /** The designs for cutoffs in lanes 0 and 1 (the rest copy them). Callers keep the cutoffs below half the sample rate. */
+        static DesignLanes forCutoffs (float firstHz, float secondHz, double sampleRate) noexcept
+        {
+            constexpr double pi = 3.141592653589793238;
+            constexpr float resonance = 0.70710678118654752f;
+            const auto r2 = static_cast<float> (1.0 / resonance);
+
+            // A cutoff at or above Nyquist would make the filter unstable.
+            const auto hz = _mm_min_pd (_mm_setr_pd (firstHz, secondHz), _mm_set1_pd (0.49 * sampleRate));
+            const auto g = _mm_cvtpd_ps (LaneMath::tan (_mm_mul_pd (hz, _mm_set1_pd (pi / sampleRate))));
+            const auto rg = _mm_cvtps_pd (_mm_mul_ps (_mm_set1_ps (r2), g));
+            const auto gg = _mm_cvtps_pd (_mm_mul_ps (g, g));
+            const auto h = _mm_cvtpd_ps (_mm_div_pd (_mm_set1_pd (1.0), _mm_add_pd (_mm_add_pd (_mm_set1_pd (1.0), rg), gg)));
+            const auto copied = [] (__m128 lanes) { return ChannelLanes { _mm_movelh_ps (lanes, lanes) }; };
+            return { copied (g), copied (h), copied (_mm_add_ps (g, _mm_set1_ps (r2))) };
+        }
+
+        template <int k>
+        DesignLanes spread() const noexcept
+        {
+            using ::Lanes::spread;
+            return { spread<k> (g), spread<k> (h), spread<k> (gPlusR2) };
+        }
+
+        Design get (int k) const noexcept { return { g.lane (k), h.lane (k), gPlusR2.lane (k) }; }
+    };
+
+    /** The designs of the user high-pass and low-pass, worked out together. */
+    struct Designs
     {
-        if (cutoffHz == cutoff)
-            return;
+        Design highPass, lowPass;
 
-        cutoff = cutoffHz;
-        update();
-    }
+        static Designs forCutoffs (float highPassHz, float lowPassHz, double sampleRate) noexcept
+        {
+            const auto both = DesignLanes::forCutoffs (highPassHz, lowPassHz, sampleRate);
+            return { both.get (0), both.get (1) };
+        }
+    };
 
-    float getCutoffFrequency() const noexcept { return cutoff; }
+    /** The designs of the last cutoffs asked for, worked out again only
+        when a cutoff changes, so asking every sample costs nothing while
+        the cutoffs hold still. */
+    class Designer
+    {
+    public:
+        void prepare (float highPassHz, float lowPassHz, double newSampleRate) noexcept
+        {
+            sampleRate = newSampleRate;
+            highPassCutoff = highPassHz;
+            lowPassCutoff = lowPassHz;
+            designs = Designs::forCutoffs (highPassCutoff, lowPassCutoff, sampleRate);
+        }
+
+        const Designs& forCutoffs (float highPassHz, float lowPassHz) noexcept
+        {
+            if (highPassHz != highPassCutoff || lowPassHz != lowPassCutoff)
+                prepare (highPassHz, lowPassHz, sampleRate);
+
+            return designs;
+        }
+
+    private:
+        double sampleRate = 44100.0;
+        float highPassCutoff = 10.0f, lowPassCutoff = 20000.0f;
+        Designs designs = Designs::forCutoffs (highPassCutoff, lowPassCutoff, sampleRate);
+    };
 
     void reset() noexcept
     {
@@ -46,36 +102,45 @@ public:
         state2 = { 0.0f, 0.0f };
     }
 
-    /** channel is 0 or 1. */
-    float processSample (int channel, float input) noexcept
+    /** Each channel's state in its own lane, for a run of samples. */
+    struct Lanes
     {
-        auto& s1 = state1[(size_t) channel];
-        auto& s2 = state2[(size_t) channel];
+        ChannelLanes state1, state2;
 
-        const auto highPass = h * (input - s1 * (g + r2) - s2);
-        const auto bandPass = highPass * g + s1;
-        s1 = highPass * g + bandPass;
-        const auto lowPass = bandPass * g + s2;
-        s2 = bandPass * g + lowPass;
+        ChannelLanes highPass (const DesignLanes& design, ChannelLanes input) noexcept { return process (design, input).highPass; }
+        ChannelLanes lowPass (const DesignLanes& design, ChannelLanes input) noexcept { return process (design, input).lowPass; }
 
-        return type == Type::highPass ? highPass : lowPass;
+    private:
+        struct Outputs
+        {
+            ChannelLanes highPass, lowPass;
+        };
+
+        Outputs process (const DesignLanes& design, ChannelLanes input) noexcept
+        {
+            const auto& g = design.g;
+            const auto highPass = design.h * (input - state1 * design.gPlusR2 - state2);
+            const auto bandPass = highPass * g + state1;
+            state1 = highPass * g + bandPass;
+            const auto lowPass = bandPass * g + state2;
+            state2 = bandPass * g + lowPass;
+            return { highPass, lowPass };
+        }
+    };
+
+    template <int numChannels>
+    Lanes load() const noexcept
+    {
+        return { ChannelLanes::load<numChannels> (state1.data()), ChannelLanes::load<numChannels> (state2.data()) };
+    }
+
+    template <int numChannels>
+    void store (const Lanes& lanes) noexcept
+    {
+        lanes.state1.store<numChannels> (state1.data());
+        lanes.state2.store<numChannels> (state2.data());
     }
 
 private:
-    void update() noexcept
-    {
-        constexpr double pi = 3.141592653589793238;
-        constexpr float resonance = 0.70710678118654752f;
-        // A cutoff at or above Nyquist would make the filter unstable.
-        const auto cutoffHz = std::min ((double) cutoff, 0.49 * sampleRate);
-        g = static_cast<float> (std::tan (pi * cutoffHz / sampleRate));
-        r2 = static_cast<float> (1.0 / resonance);
-        h = static_cast<float> (1.0 / (1.0 + r2 * g + g * g));
-    }
-
-    Type type;
-    double sampleRate = 44100.0;
-    float cutoff = 1000.0f;
-    float g = 0.0f, h = 0.0f, r2 = 0.0f;
     std::array<float, 2> state1 {}, state2 {};
 };

@@ -172,13 +172,13 @@ TEST (SignalChain, SaturatorIsTanhToTheLastBit)
         {
             const auto x = (float) (sign * magnitude);
             const auto exact = std::tanh ((double) x);
-            const auto got = (double) SignalChain::saturate (x);
+            const auto got = (double) LaneMath::tanh (x);
             ASSERT_LE (std::abs (got - exact),
                        0.5 * std::abs ((double) std::nextafter ((float) exact, 2.0f) - (double) (float) exact) + 1.0e-45)
                 << x;
         }
 
-    EXPECT_TRUE (std::isnan (SignalChain::saturate (std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_TRUE (std::isnan (LaneMath::tanh (std::numeric_limits<float>::quiet_NaN())));
 }
 
 TEST (SignalChain, BandPassQRisesWithDrive)
