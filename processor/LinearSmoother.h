@@ -64,11 +64,17 @@ public:
         auto value = current;
         int i = 0;
 
-        for (; i < numAdditions; ++i)
+        // Four steps a turn: each step is still one addition, in order.
+        for (; i + 4 <= numAdditions; i += 4)
         {
-            value += step;
-            values[i] = value;
+            values[i] = (value += step);
+            values[i + 1] = (value += step);
+            values[i + 2] = (value += step);
+            values[i + 3] = (value += step);
         }
+
+        for (; i < numAdditions; ++i)
+            values[i] = (value += step);
 
         current = value;
         countdown -= numSteps;

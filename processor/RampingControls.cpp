@@ -35,84 +35,156 @@ void RampingControls::setControls (int length) noexcept
 {
     using Values = SignalChain::ControlValues;
     const auto lanes = [] (float value) { return ChannelLanes::broadcast (value); };
+    const auto at = [this] (Value v, int j) { return values[v][j]; };
+    const auto rest = [this] (Value v) { return values[v][0]; };
 
-    for (int j = 0; j < length; ++j)
-    {
-        auto& c = controls[j];
-        c.inputGain = lanes (values[inputGain][j]);
-        c.outputGain = lanes (values[outputGain][j]);
-        c.preWeight = lanes (Values::preWeight (values[placement][j]));
-        c.postWeight = lanes (values[placement][j]);
-        c.hpfOn = lanes (values[hpfOn][j]);
-        c.lpfOn = lanes (values[lpfOn][j]);
-        c.polarity = lanes (values[polarity][j]);
-        c.amount = lanes (values[amount][j]);
-        c.unlink = lanes (juce::jlimit (0.0f, 1.0f, values[unlink][j]));
-        c.limiterOn = lanes (values[limiterOn][j]);
-        c.limiterRelease = lanes (values[limiterRelease][j]);
-        const auto m = Values::blend (values[mix][j], values[engaged][j]);
-        c.blend = lanes (m);
-        c.blendComplement = lanes (1.0f - m);
-        c.engaged = Values::engagedMask (values[engaged][j]);
-    }
+    update (inputGainPart,
+            moves[inputGain],
+            { rest (inputGain) },
+            length,
+            [&] (int j) { controls[j].inputGain = lanes (at (inputGain, j)); });
+    update (outputGainPart,
+            moves[outputGain],
+            { rest (outputGain) },
+            length,
+            [&] (int j) { controls[j].outputGain = lanes (at (outputGain, j)); });
+    update (polarityPart, moves[polarity], { rest (polarity) }, length, [&] (int j) { controls[j].polarity = lanes (at (polarity, j)); });
+    update (amountPart, moves[amount], { rest (amount) }, length, [&] (int j) { controls[j].amount = lanes (at (amount, j)); });
 
-    // Conversions and designs take two samples at a time, in lanes 0 and 1.
+    update (weightsPart,
+            moves[placement],
+            { rest (placement) },
+            length,
+            [&] (int j)
+            {
+                controls[j].preWeight = lanes (Values::preWeight (at (placement, j)));
+                controls[j].postWeight = lanes (at (placement, j));
+            });
+
+    update (filterSwitchesPart,
+            moves[hpfOn] || moves[lpfOn],
+            { rest (hpfOn), rest (lpfOn) },
+            length,
+            [&] (int j)
+            {
+                controls[j].hpfOn = lanes (at (hpfOn, j));
+                controls[j].lpfOn = lanes (at (lpfOn, j));
+            });
+
+    update (limiterPart,
+            moves[unlink] || moves[limiterOn] || moves[limiterRelease],
+            { rest (unlink), rest (limiterOn), rest (limiterRelease) },
+            length,
+            [&] (int j)
+            {
+                controls[j].unlink = lanes (juce::jlimit (0.0f, 1.0f, at (unlink, j)));
+                controls[j].limiterOn = lanes (at (limiterOn, j));
+                controls[j].limiterRelease = lanes (at (limiterRelease, j));
+            });
+
+    update (blendPart,
+            moves[mix] || moves[engaged],
+            { rest (mix), rest (engaged) },
+            length,
+            [&] (int j)
+            {
+                const auto m = Values::blend (at (mix, j), at (engaged, j));
+                controls[j].blend = lanes (m);
+                controls[j].blendComplement = lanes (1.0f - m);
+            });
+
+    update (engagedPart,
+            moves[engaged],
+            { rest (engaged) },
+            length,
+            [&] (int j) { controls[j].engaged = Values::engagedMask (at (engaged, j)); });
+
+    update (delayPart,
+            moves[delay],
+            { rest (delay) },
+            length,
+            [&] (int j) { controls[j].delay = PhaseDelayLine::makeDelay (at (delay, j), maxDelaySamples); });
+
+    // Conversions and designs that move take two samples at a time, in lanes 0 and 1.
     const auto pairs = [length] (auto&& make)
     {
         for (int j = 0; j < length; j += 2)
             make (j, std::min (j + 1, length - 1));
     };
 
+    const auto pair = [] (float first, float second) { return ChannelLanes { _mm_setr_ps (first, second, first, second) }; };
+
     if (moves[drive])
+    {
         pairs (
-            [this] (int j, int next)
+            [&] (int j, int next)
             {
-                const auto gains =
-                    LaneMath::decibelsToGain (ChannelLanes { _mm_setr_ps (values[drive][j], values[drive][next], 0.0f, 0.0f) });
+                const auto gains = LaneMath::decibelsToGain (pair (at (drive, j), at (drive, next)));
                 controls[j].driveGain = Lanes::spread<0> (gains);
                 controls[next].driveGain = Lanes::spread<1> (gains);
             });
+        heldAtRest[driveGainPart].length = 0;
+    }
     else
-        setField (&SignalChain::Controls::driveGain, ChannelLanes::broadcast (ChainRules::decibelsToGain (values[drive][0])), length);
-
-    if (moves[delay])
-        for (int j = 0; j < length; ++j)
-            controls[j].delay = PhaseDelayLine::makeDelay (values[delay][j], maxDelaySamples);
-    else
-        setField (&SignalChain::Controls::delay, PhaseDelayLine::makeDelay (values[delay][0], maxDelaySamples), length);
+    {
+        const auto gain = lanes (ChainRules::decibelsToGain (rest (drive)));
+        update (driveGainPart, false, { rest (drive) }, length, [&] (int j) { controls[j].driveGain = gain; });
+    }
 
     // The band-pass takes the drive before each sample's step, the drive gain the one after it.
     const auto driveBefore = [this] (int j) { return j == 0 ? driveBeforeRun : values[drive][j - 1]; };
 
+    // Designs that move go in two loops, the tan first, so that each loop's
+    // chain of dependent steps stays short and many samples overlap.
+    ChannelLanes tangents[SignalChain::runLength];
+
     if (moves[drive] || moves[freq])
+    {
+        pairs ([&] (int j, int next) { tangents[j] = SignalChain::bandPassTangents (sampleRate, pair (at (freq, j), at (freq, next))); });
         pairs (
             [&] (int j, int next)
             {
-                const auto pair = [] (float first, float second) { return ChannelLanes { _mm_setr_ps (first, second, first, second) }; };
-                const auto both = SignalChain::bandPassDesigns (sampleRate,
-                                                                pair (driveBefore (j), driveBefore (next)),
-                                                                pair (values[freq][j], values[freq][next]));
+                const auto both = SignalChain::bandPassFromTangents (tangents[j], pair (driveBefore (j), driveBefore (next)));
                 controls[j].bandPass = both.spread<0>();
                 controls[next].bandPass = both.spread<1>();
             });
-    else
-        setField (&SignalChain::Controls::bandPass,
-                  StereoBiquad::CoefficientLanes::of (SignalChain::bandPassDesign (sampleRate, driveBeforeRun, values[freq][0])),
-                  length);
-
-    if (moves[hpfCutoff] || moves[lpfCutoff])
-    {
-        for (int j = 0; j < length; ++j)
-        {
-            const auto both = StereoStateVariableFilter::DesignLanes::forCutoffs (values[hpfCutoff][j], values[lpfCutoff][j], sampleRate);
-            controls[j].highPass = both.spread<0>();
-            controls[j].lowPass = both.spread<1>();
-        }
+        heldAtRest[bandPassPart].length = 0;
     }
     else
     {
-        const auto& designs = userFilterDesigner.forCutoffs (values[hpfCutoff][0], values[lpfCutoff][0]);
-        setField (&SignalChain::Controls::highPass, StereoStateVariableFilter::DesignLanes::of (designs.highPass), length);
-        setField (&SignalChain::Controls::lowPass, StereoStateVariableFilter::DesignLanes::of (designs.lowPass), length);
+        const auto design = StereoBiquad::CoefficientLanes::of (SignalChain::bandPassDesign (sampleRate, driveBeforeRun, rest (freq)));
+        update (bandPassPart, false, { driveBeforeRun, rest (freq) }, length, [&] (int j) { controls[j].bandPass = design; });
+    }
+
+    if (moves[hpfCutoff] || moves[lpfCutoff])
+    {
+        using Designs = StereoStateVariableFilter::DesignLanes;
+
+        for (int j = 0; j < length; ++j)
+            tangents[j] = Designs::gForCutoffs (at (hpfCutoff, j), at (lpfCutoff, j), sampleRate);
+
+        for (int j = 0; j < length; ++j)
+        {
+            const auto both = Designs::fromG (tangents[j]);
+            controls[j].highPass = both.spread<0>();
+            controls[j].lowPass = both.spread<1>();
+        }
+
+        heldAtRest[userFiltersPart].length = 0;
+    }
+    else
+    {
+        const auto& designs = userFilterDesigner.forCutoffs (rest (hpfCutoff), rest (lpfCutoff));
+        const auto highPass = StereoStateVariableFilter::DesignLanes::of (designs.highPass);
+        const auto lowPass = StereoStateVariableFilter::DesignLanes::of (designs.lowPass);
+        update (userFiltersPart,
+                false,
+                { rest (hpfCutoff), rest (lpfCutoff) },
+                length,
+                [&] (int j)
+                {
+                    controls[j].highPass = highPass;
+                    controls[j].lowPass = lowPass;
+                });
     }
 }

@@ -54,12 +54,41 @@ private:
     void step (const Smoothers& smoothers, int length) noexcept;
     void setControls (int length) noexcept;
 
-    /** Sets a field of every sample's controls to the same value. */
-    template <typename Field>
-    void setField (Field SignalChain::Controls::*field, const Field& value, int length) noexcept
+    /** The parts of the controls that are written together, each from the values of its smoothers. */
+    enum Part
     {
+        inputGainPart,
+        outputGainPart,
+        weightsPart,
+        polarityPart,
+        amountPart,
+        filterSwitchesPart,
+        limiterPart,
+        blendPart,
+        engagedPart,
+        driveGainPart,
+        delayPart,
+        bandPassPart,
+        userFiltersPart,
+        numParts
+    };
+
+    /** Writes a part of every sample's controls with write (j) while its
+        inputs vary; inputs at rest are written only when they differ from
+        those the part was last written with, since the controls persist
+        from run to run. */
+    template <typename Write>
+    void update (Part part, bool varies, std::array<float, 3> restingInputs, int length, Write&& write) noexcept
+    {
+        auto& held = heldAtRest[(size_t) part];
+
+        if (! varies && held.length >= length && held.inputs == restingInputs)
+            return;
+
         for (int j = 0; j < length; ++j)
-            controls[j].*field = value;
+            write (j);
+
+        held = { varies ? 0 : length, restingInputs };
     }
 
     double sampleRate;
@@ -67,6 +96,14 @@ private:
     StereoStateVariableFilter::Designer& userFilterDesigner;
 
     float driveBeforeRun = 0.0f;
+    /** Per part: for how many samples it holds values made from inputs at rest (0 when it varies), and those inputs. */
+    struct Held
+    {
+        int length = 0;
+        std::array<float, 3> inputs {};
+    };
+
+    std::array<Held, numParts> heldAtRest {};
     std::array<bool, numValues> moves {};
     float values[numValues][SignalChain::runLength];
     SignalChain::Controls controls[SignalChain::runLength];

@@ -165,22 +165,34 @@ void withStages (bool preStage, bool postStage, bool limiterActive, Function&& r
     a0: the framework's band-pass design
     (juce::dsp::IIR::ArrayCoefficients<float>::makeBandPass), step for step
     in float, with a tan that is rounded once. */
-inline StereoBiquad::CoefficientLanes bandPassDesigns (double sampleRate, ChannelLanes driveDb, ChannelLanes freqHz) noexcept
+inline StereoBiquad::CoefficientLanes bandPassDesigns (double sampleRate, ChannelLanes driveDb, ChannelLanes freqHz) noexcept;
+
+/** The first step of bandPassDesigns: the tan of the centres in lanes 0 and 1. */
+inline ChannelLanes bandPassTangents (double sampleRate, ChannelLanes freqHz) noexcept
+{
+    const auto f = ChainRules::bandPassFrequency (freqHz, sampleRate);
+    return LaneMath::tan (ChannelLanes::broadcast (juce::MathConstants<float>::pi) * f / ChannelLanes::broadcast ((float) sampleRate));
+}
+
+/** The second step: the designs for those tangents and the drives in dB in lanes 0 and 1. */
+inline StereoBiquad::CoefficientLanes bandPassFromTangents (ChannelLanes tangents, ChannelLanes driveDb) noexcept
 {
     const auto lanes = [] (float value) { return ChannelLanes::broadcast (value); };
     const auto one = lanes (1.0f);
 
-    const auto f = ChainRules::bandPassFrequency (freqHz, sampleRate);
-    const auto q = ChainRules::bandPassQ (driveDb);
-    const auto angle = lanes (juce::MathConstants<float>::pi) * f / lanes ((float) sampleRate);
     // 1 / tan in lanes 0 and 1, 1 / Q in lanes 2 and 3: one division for both.
-    const auto inverses = one / Lanes::pairs (LaneMath::tan (angle), q);
+    const auto inverses = one / Lanes::pairs (tangents, ChainRules::bandPassQ (driveDb));
     const auto n = Lanes::pairs (inverses, inverses);
     const auto invQ = Lanes::upperPair (inverses);
     const auto nSquared = n * n;
     const auto c1 = one / (one + invQ * n + nSquared);
     const auto minusC1 = ChannelLanes { _mm_xor_ps (c1.v, _mm_set1_ps (-0.0f)) };
     return { c1 * n * invQ, lanes (0.0f), minusC1 * n * invQ, c1 * lanes (2.0f) * (one - nSquared), c1 * (one - invQ * n + nSquared) };
+}
+
+inline StereoBiquad::CoefficientLanes bandPassDesigns (double sampleRate, ChannelLanes driveDb, ChannelLanes freqHz) noexcept
+{
+    return bandPassFromTangents (bandPassTangents (sampleRate, freqHz), driveDb);
 }
 
 inline StereoBiquad::Coefficients bandPassDesign (double sampleRate, float driveDb, float freqHz) noexcept

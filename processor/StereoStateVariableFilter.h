@@ -29,21 +29,30 @@ public:
             return { ChannelLanes::broadcast (design.g), ChannelLanes::broadcast (design.h), ChannelLanes::broadcast (design.gPlusR2) };
         }
 
-        /** The designs for cutoffs in lanes 0 and 1 (the rest copy them). Callers keep the cutoffs below half the sample rate. */
+        /** The designs for cutoffs in lanes 0 and 1. Callers keep the cutoffs below half the sample rate. */
         static DesignLanes forCutoffs (float firstHz, float secondHz, double sampleRate) noexcept
         {
-            constexpr double pi = 3.141592653589793238;
-            constexpr float resonance = 0.70710678118654752f;
-            const auto r2 = static_cast<float> (1.0 / resonance);
+            return fromG (gForCutoffs (firstHz, secondHz, sampleRate));
+        }
 
+        /** The first step of forCutoffs: g for the cutoffs, in lanes 0 and 1. */
+        static ChannelLanes gForCutoffs (float firstHz, float secondHz, double sampleRate) noexcept
+        {
+            constexpr double pi = 3.141592653589793238;
             // A cutoff at or above Nyquist would make the filter unstable.
             const auto hz = _mm_min_pd (_mm_setr_pd (firstHz, secondHz), _mm_set1_pd (0.49 * sampleRate));
-            const auto g = _mm_cvtpd_ps (LaneMath::tan (_mm_mul_pd (hz, _mm_set1_pd (pi / sampleRate))));
-            const auto rg = _mm_cvtps_pd (_mm_mul_ps (_mm_set1_ps (r2), g));
-            const auto gg = _mm_cvtps_pd (_mm_mul_ps (g, g));
+            return { _mm_cvtpd_ps (LaneMath::tan (_mm_mul_pd (hz, _mm_set1_pd (pi / sampleRate)))) };
+        }
+
+        /** The second step: the designs for the g in lanes 0 and 1. */
+        static DesignLanes fromG (ChannelLanes g) noexcept
+        {
+            constexpr float resonance = 0.70710678118654752f;
+            const auto r2 = ChannelLanes::broadcast (static_cast<float> (1.0 / resonance));
+            const auto rg = _mm_cvtps_pd ((r2 * g).v);
+            const auto gg = _mm_cvtps_pd ((g * g).v);
             const auto h = _mm_cvtpd_ps (_mm_div_pd (_mm_set1_pd (1.0), _mm_add_pd (_mm_add_pd (_mm_set1_pd (1.0), rg), gg)));
-            const auto copied = [] (__m128 lanes) { return ChannelLanes { _mm_movelh_ps (lanes, lanes) }; };
-            return { copied (g), copied (h), copied (_mm_add_ps (g, _mm_set1_ps (r2))) };
+            return { g, { h }, g + r2 };
         }
 
         template <int k>

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string>
 
 using namespace ParameterIds;
 
@@ -164,20 +168,45 @@ TEST (SignalChain, EdgeCasesGiveTheirExactResults)
 }
 
 // The saturator is worked out in double precision: it must round to the
-// float next to the true tanh everywhere, from tiny values to full saturation.
+// float next to the true tanh everywhere. Every 251st float from the
+// smallest subnormal to 100 covers each binade, from the tiny arguments
+// where tanh x is x to the clamped ones where it is 1, with about 33,000
+// arguments, both signs. The largest error is recorded in units of the last
+// place of the float result.
 TEST (SignalChain, SaturatorIsTanhToTheLastBit)
 {
-    for (double magnitude = 1.0e-30; magnitude < 100.0; magnitude *= 1.01)
-        for (const auto sign : { -1.0, 1.0 })
+    const auto fromBits = [] (std::uint32_t bits)
+    {
+        float value;
+        std::memcpy (&value, &bits, sizeof (value));
+        return value;
+    };
+
+    const auto hundred = 0x42c80000u;
+    double largestErrorUlp = 0.0;
+    float atArgument = 0.0f;
+
+    for (std::uint32_t bits = 1; bits <= hundred; bits += 251)
+        for (const auto x : { fromBits (bits), -fromBits (bits) })
         {
-            const auto x = (float) (sign * magnitude);
             const auto exact = std::tanh ((double) x);
-            const auto got = (double) LaneMath::tanh (x);
-            ASSERT_LE (std::abs (got - exact),
-                       0.5 * std::abs ((double) std::nextafter ((float) exact, 2.0f) - (double) (float) exact) + 1.0e-45)
-                << x;
+            const auto nearest = (float) exact;
+            const auto ulp = std::abs ((double) std::nextafter (nearest, (double) nearest <= exact ? 2.0f : -2.0f) - (double) nearest);
+            const auto error = std::abs ((double) LaneMath::tanh (x) - exact);
+            ASSERT_LE (error, 0.5 * std::abs ((double) std::nextafter (nearest, 2.0f) - (double) nearest) + 1.0e-45) << x;
+
+            if (error / ulp > largestErrorUlp)
+            {
+                largestErrorUlp = error / ulp;
+                atArgument = x;
+            }
         }
 
+    RecordProperty ("largestErrorUlp", std::to_string (largestErrorUlp));
+    std::printf ("largest error of the saturator: %.6f ulp, at %.9g\n", largestErrorUlp, (double) atArgument);
+
+    EXPECT_EQ (LaneMath::tanh (1000.0f), 1.0f);
+    EXPECT_EQ (LaneMath::tanh (-std::numeric_limits<float>::infinity()), -1.0f);
     EXPECT_TRUE (std::isnan (LaneMath::tanh (std::numeric_limits<float>::quiet_NaN())));
 }
 
