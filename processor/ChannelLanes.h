@@ -68,6 +68,13 @@ struct ChannelLanes
             _mm_store_ss (channels[1] + index, _mm_shuffle_ps (v, v, _MM_SHUFFLE (1, 1, 1, 1)));
     }
 
+    /** Lane k in every lane. */
+    template <int k>
+    ChannelLanes spread() const noexcept
+    {
+        return { _mm_shuffle_ps (v, v, _MM_SHUFFLE (k, k, k, k)) };
+    }
+
     float lane (int index) const noexcept
     {
         alignas (16) float values[4];
@@ -109,13 +116,6 @@ inline ChannelLanes finiteMagnitude (ChannelLanes a) noexcept { return { _mm_and
 
 /** The larger of lanes 0 and 1 in both of them. */
 inline ChannelLanes maxOfPair (ChannelLanes a) noexcept { return max (a, { _mm_shuffle_ps (a.v, a.v, _MM_SHUFFLE (2, 3, 0, 1)) }); }
-
-/** Lane k in every lane. */
-template <int k>
-inline ChannelLanes spread (ChannelLanes a) noexcept
-{
-    return { _mm_shuffle_ps (a.v, a.v, _MM_SHUFFLE (k, k, k, k)) };
-}
 
 /** Lanes 0 and 1 of low, then lanes 0 and 1 of high. */
 inline ChannelLanes pairs (ChannelLanes low, ChannelLanes high) noexcept { return { _mm_movelh_ps (low.v, high.v) }; }

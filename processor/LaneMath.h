@@ -34,15 +34,14 @@ constexpr double inverseFactorial (int n) noexcept
     return 1.0 / factorial;
 }
 
-template <size_t numTerms>
-inline __m128d horner (__m128d x, const std::array<double, numTerms>& c) noexcept
+/** c[0] + c[1] x + ... + c[4] x^4, with x^2 and x^4 given: the powers are
+    combined in a tree (Estrin's scheme), which keeps the chain of dependent
+    steps short. */
+inline __m128d quartic (const std::array<double, 5>& c, __m128d x, __m128d x2, __m128d x4) noexcept
 {
-    auto sum = constant (c[numTerms - 1]);
-
-    for (auto k = numTerms - 1; k-- > 0;)
-        sum = add (mul (sum, x), constant (c[k]));
-
-    return sum;
+    const auto low = add (constant (c[0]), mul (constant (c[1]), x));
+    const auto high = add (constant (c[2]), mul (constant (c[3]), x));
+    return add (add (low, mul (high, x2)), mul (constant (c[4]), x4));
 }
 
 /** exp(y) - 1 for -20 <= y <= 20, to a few units in the last place of a
@@ -97,13 +96,15 @@ forcedinline ChannelLanes tanh (ChannelLanes x) noexcept
 
 inline float tanh (float x) noexcept { return tanh (ChannelLanes::broadcast (x)).lane (0); }
 
-/** 10^(dB / 20) of lanes 0 and 1 (lanes 2 and 3 come out 0), for levels
-    within +-170 dB, with dB / 20 taken in float as std::pow (10.0f, dB / 20.0f) takes it. */
+/** 10^(dB / 20) of each lane, for levels within +-170 dB, with dB / 20
+    taken in float as std::pow (10.0f, dB / 20.0f) takes it. */
 forcedinline ChannelLanes decibelsToGain (ChannelLanes decibels) noexcept
 {
     using namespace Detail;
     const auto exponent = decibels / ChannelLanes::broadcast (20.0f);
-    return toLanes (add (expMinusOne (mul (fromLanes (exponent), constant (2.30258509299404568402))), constant (1.0)));
+    const auto gain = [] (ChannelLanes e)
+    { return toLanes (add (expMinusOne (mul (fromLanes (e), constant (2.30258509299404568402))), constant (1.0))); };
+    return Lanes::pairs (gain (exponent), gain (Lanes::upperPair (exponent)));
 }
 
 /** tan of both lanes for 0 <= x <= 0.49 pi, the range of the filter
@@ -121,8 +122,10 @@ inline __m128d tan (__m128d x) noexcept
     // pi/2 in two parts: pi/2 - x is exact for x between pi/4 and pi.
     const auto w = select (reflect, add (sub (constant (0x1.921fb54442d18p0), x), constant (0x1.1a62633145c07p-54)), x);
     const auto w2 = mul (w, w);
-    const auto n = mul (w, horner (w2, numerator));
-    const auto d = horner (w2, denominator);
+    const auto w4 = mul (w2, w2);
+    const auto w8 = mul (w4, w4);
+    const auto n = mul (w, quartic (numerator, w2, w4, w8));
+    const auto d = quartic (denominator, w2, w4, w8);
     return _mm_div_pd (select (reflect, d, n), select (reflect, n, d));
 }
 

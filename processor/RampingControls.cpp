@@ -105,24 +105,27 @@ void RampingControls::setControls (int length) noexcept
             length,
             [&] (int j) { controls[j].delay = PhaseDelayLine::makeDelay (at (delay, j), maxDelaySamples); });
 
-    // Conversions and designs that move take two samples at a time, in lanes 0 and 1.
-    const auto pairs = [length] (auto&& make)
+    // Conversions and designs that move take four samples at a time, one to a lane.
+    const auto four = [length] (auto&& sampleValue, int j)
     {
-        for (int j = 0; j < length; j += 2)
-            make (j, std::min (j + 1, length - 1));
+        const auto k = [j, length] (int offset) { return std::min (j + offset, length - 1); };
+        return ChannelLanes { _mm_setr_ps (sampleValue (j), sampleValue (k (1)), sampleValue (k (2)), sampleValue (k (3))) };
     };
 
-    const auto pair = [] (float first, float second) { return ChannelLanes { _mm_setr_ps (first, second, first, second) }; };
+    const auto spreadFour = [length, this] (auto field, int j, const auto& lanesOfFour)
+    {
+        const auto k = [j, length] (int offset) { return std::min (j + offset, length - 1); };
+        controls[j].*field = lanesOfFour.template spread<0>();
+        controls[k (1)].*field = lanesOfFour.template spread<1>();
+        controls[k (2)].*field = lanesOfFour.template spread<2>();
+        controls[k (3)].*field = lanesOfFour.template spread<3>();
+    };
 
     if (moves[drive])
     {
-        pairs (
-            [&] (int j, int next)
-            {
-                const auto gains = LaneMath::decibelsToGain (pair (at (drive, j), at (drive, next)));
-                controls[j].driveGain = Lanes::spread<0> (gains);
-                controls[next].driveGain = Lanes::spread<1> (gains);
-            });
+        for (int j = 0; j < length; j += 4)
+            spreadFour (&SignalChain::Controls::driveGain, j, LaneMath::decibelsToGain (four ([&] (int i) { return at (drive, i); }, j)));
+
         heldAtRest[driveGainPart].length = 0;
     }
     else
@@ -140,14 +143,12 @@ void RampingControls::setControls (int length) noexcept
 
     if (moves[drive] || moves[freq])
     {
-        pairs ([&] (int j, int next) { tangents[j] = SignalChain::bandPassTangents (sampleRate, pair (at (freq, j), at (freq, next))); });
-        pairs (
-            [&] (int j, int next)
-            {
-                const auto both = SignalChain::bandPassFromTangents (tangents[j], pair (driveBefore (j), driveBefore (next)));
-                controls[j].bandPass = both.spread<0>();
-                controls[next].bandPass = both.spread<1>();
-            });
+        for (int j = 0; j < length; j += 4)
+            tangents[j] = SignalChain::bandPassTangents (sampleRate, four ([&] (int i) { return at (freq, i); }, j));
+
+        for (int j = 0; j < length; j += 4)
+            spreadFour (&SignalChain::Controls::bandPass, j, SignalChain::bandPassFromTangents (tangents[j], four (driveBefore, j)));
+
         heldAtRest[bandPassPart].length = 0;
     }
     else

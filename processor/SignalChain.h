@@ -161,29 +161,28 @@ void withStages (bool preStage, bool postStage, bool limiterActive, Function&& r
 }
 
 /** The pedal band-pass designs for the drives in dB and centres in Hz in
-    lanes 0 and 1 (two samples of a ramp), each in its lane, normalised by
-    a0: the framework's band-pass design
+    each lane (four samples of a ramp), each in its lane, normalised by a0:
+    the framework's band-pass design
     (juce::dsp::IIR::ArrayCoefficients<float>::makeBandPass), step for step
     in float, with a tan that is rounded once. */
 inline StereoBiquad::CoefficientLanes bandPassDesigns (double sampleRate, ChannelLanes driveDb, ChannelLanes freqHz) noexcept;
 
-/** The first step of bandPassDesigns: the tan of the centres in lanes 0 and 1. */
+/** The first step of bandPassDesigns: the tan of the centres. */
 inline ChannelLanes bandPassTangents (double sampleRate, ChannelLanes freqHz) noexcept
 {
     const auto f = ChainRules::bandPassFrequency (freqHz, sampleRate);
-    return LaneMath::tan (ChannelLanes::broadcast (juce::MathConstants<float>::pi) * f / ChannelLanes::broadcast ((float) sampleRate));
+    const auto angle = ChannelLanes::broadcast (juce::MathConstants<float>::pi) * f / ChannelLanes::broadcast ((float) sampleRate);
+    return Lanes::pairs (LaneMath::tan (angle), LaneMath::tan (Lanes::upperPair (angle)));
 }
 
-/** The second step: the designs for those tangents and the drives in dB in lanes 0 and 1. */
+/** The second step: the designs for those tangents and the drives in dB. */
 inline StereoBiquad::CoefficientLanes bandPassFromTangents (ChannelLanes tangents, ChannelLanes driveDb) noexcept
 {
     const auto lanes = [] (float value) { return ChannelLanes::broadcast (value); };
     const auto one = lanes (1.0f);
 
-    // 1 / tan in lanes 0 and 1, 1 / Q in lanes 2 and 3: one division for both.
-    const auto inverses = one / Lanes::pairs (tangents, ChainRules::bandPassQ (driveDb));
-    const auto n = Lanes::pairs (inverses, inverses);
-    const auto invQ = Lanes::upperPair (inverses);
+    const auto n = one / tangents;
+    const auto invQ = one / ChainRules::bandPassQ (driveDb);
     const auto nSquared = n * n;
     const auto c1 = one / (one + invQ * n + nSquared);
     const auto minusC1 = ChannelLanes { _mm_xor_ps (c1.v, _mm_set1_ps (-0.0f)) };

@@ -48,8 +48,7 @@ public:
         template <int k>
         CoefficientLanes spread() const noexcept
         {
-            using ::Lanes::spread;
-            return { spread<k> (b0), spread<k> (b1), spread<k> (b2), spread<k> (a1), spread<k> (a2) };
+            return { b0.spread<k>(), b1.spread<k>(), b2.spread<k>(), a1.spread<k>(), a2.spread<k>() };
         }
 
         Coefficients get (int k) const noexcept { return { b0.lane (k), b1.lane (k), b2.lane (k), a1.lane (k), a2.lane (k) }; }

@@ -58,8 +58,7 @@ public:
         template <int k>
         DesignLanes spread() const noexcept
         {
-            using ::Lanes::spread;
-            return { spread<k> (g), spread<k> (h), spread<k> (gPlusR2) };
+            return { g.spread<k>(), h.spread<k>(), gPlusR2.spread<k>() };
         }
 
         Design get (int k) const noexcept { return { g.lane (k), h.lane (k), gPlusR2.lane (k) }; }
