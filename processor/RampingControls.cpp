@@ -38,22 +38,13 @@ void RampingControls::setControls (int length) noexcept
     const auto at = [this] (Value v, int j) { return values[v][j]; };
     const auto rest = [this] (Value v) { return values[v][0]; };
 
-    update (inputGainPart,
-            moves[inputGain],
-            { rest (inputGain) },
-            length,
-            [&] (int j) { controls[j].inputGain = lanes (at (inputGain, j)); });
-    update (outputGainPart,
-            moves[outputGain],
-            { rest (outputGain) },
-            length,
-            [&] (int j) { controls[j].outputGain = lanes (at (outputGain, j)); });
-    update (polarityPart, moves[polarity], { rest (polarity) }, length, [&] (int j) { controls[j].polarity = lanes (at (polarity, j)); });
-    update (amountPart, moves[amount], { rest (amount) }, length, [&] (int j) { controls[j].amount = lanes (at (amount, j)); });
+    update (inputGainPart, moves[inputGain], length, [&] (int j) { controls[j].inputGain = lanes (at (inputGain, j)); });
+    update (outputGainPart, moves[outputGain], length, [&] (int j) { controls[j].outputGain = lanes (at (outputGain, j)); });
+    update (polarityPart, moves[polarity], length, [&] (int j) { controls[j].polarity = lanes (at (polarity, j)); });
+    update (amountPart, moves[amount], length, [&] (int j) { controls[j].amount = lanes (at (amount, j)); });
 
     update (weightsPart,
             moves[placement],
-            { rest (placement) },
             length,
             [&] (int j)
             {
@@ -63,7 +54,6 @@ void RampingControls::setControls (int length) noexcept
 
     update (filterSwitchesPart,
             moves[hpfOn] || moves[lpfOn],
-            { rest (hpfOn), rest (lpfOn) },
             length,
             [&] (int j)
             {
@@ -73,7 +63,6 @@ void RampingControls::setControls (int length) noexcept
 
     update (limiterPart,
             moves[unlink] || moves[limiterOn] || moves[limiterRelease],
-            { rest (unlink), rest (limiterOn), rest (limiterRelease) },
             length,
             [&] (int j)
             {
@@ -84,7 +73,6 @@ void RampingControls::setControls (int length) noexcept
 
     update (blendPart,
             moves[mix] || moves[engaged],
-            { rest (mix), rest (engaged) },
             length,
             [&] (int j)
             {
@@ -93,15 +81,10 @@ void RampingControls::setControls (int length) noexcept
                 controls[j].blendComplement = lanes (1.0f - m);
             });
 
-    update (engagedPart,
-            moves[engaged],
-            { rest (engaged) },
-            length,
-            [&] (int j) { controls[j].engaged = Values::engagedMask (at (engaged, j)); });
+    update (engagedPart, moves[engaged], length, [&] (int j) { controls[j].engaged = Values::engagedMask (at (engaged, j)); });
 
     update (delayPart,
             moves[delay],
-            { rest (delay) },
             length,
             [&] (int j) { controls[j].delay = PhaseDelayLine::makeDelay (at (delay, j), maxDelaySamples); });
 
@@ -126,12 +109,12 @@ void RampingControls::setControls (int length) noexcept
         for (int j = 0; j < length; j += 4)
             spreadFour (&SignalChain::Controls::driveGain, j, LaneMath::decibelsToGain (four ([&] (int i) { return at (drive, i); }, j)));
 
-        heldAtRest[driveGainPart].length = 0;
+        wrote (driveGainPart, false, length);
     }
-    else
+    else if (! holds (driveGainPart, length))
     {
         const auto gain = lanes (ChainRules::decibelsToGain (rest (drive)));
-        update (driveGainPart, false, { rest (drive) }, length, [&] (int j) { controls[j].driveGain = gain; });
+        update (driveGainPart, false, length, [&] (int j) { controls[j].driveGain = gain; });
     }
 
     // The band-pass takes the drive before each sample's step, the drive gain the one after it.
@@ -149,12 +132,12 @@ void RampingControls::setControls (int length) noexcept
         for (int j = 0; j < length; j += 4)
             spreadFour (&SignalChain::Controls::bandPass, j, SignalChain::bandPassFromTangents (tangents[j], four (driveBefore, j)));
 
-        heldAtRest[bandPassPart].length = 0;
+        wrote (bandPassPart, false, length);
     }
-    else
+    else if (! holds (bandPassPart, length))
     {
         const auto design = StereoBiquad::CoefficientLanes::of (SignalChain::bandPassDesign (sampleRate, driveBeforeRun, rest (freq)));
-        update (bandPassPart, false, { driveBeforeRun, rest (freq) }, length, [&] (int j) { controls[j].bandPass = design; });
+        update (bandPassPart, false, length, [&] (int j) { controls[j].bandPass = design; });
     }
 
     if (moves[hpfCutoff] || moves[lpfCutoff])
@@ -171,16 +154,15 @@ void RampingControls::setControls (int length) noexcept
             controls[j].lowPass = both.spread<1>();
         }
 
-        heldAtRest[userFiltersPart].length = 0;
+        wrote (userFiltersPart, false, length);
     }
-    else
+    else if (! holds (userFiltersPart, length))
     {
         const auto& designs = userFilterDesigner.forCutoffs (rest (hpfCutoff), rest (lpfCutoff));
         const auto highPass = StereoStateVariableFilter::DesignLanes::of (designs.highPass);
         const auto lowPass = StereoStateVariableFilter::DesignLanes::of (designs.lowPass);
         update (userFiltersPart,
                 false,
-                { rest (hpfCutoff), rest (lpfCutoff) },
                 length,
                 [&] (int j)
                 {

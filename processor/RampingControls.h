@@ -73,22 +73,24 @@ private:
         numParts
     };
 
-    /** Writes a part of every sample's controls with write (j) while its
-        inputs vary; inputs at rest are written only when they differ from
-        those the part was last written with, since the controls persist
-        from run to run. */
-    template <typename Write>
-    void update (Part part, bool varies, std::array<float, 3> restingInputs, int length, Write&& write) noexcept
-    {
-        auto& held = heldAtRest[(size_t) part];
+    /** Within a block a smoother at rest holds one value, and the controls
+        persist from run to run, so a part written from smoothers at rest
+        stays right for the rest of the block: these say whether it does for
+        the next length samples, and record what a run wrote. */
+    bool holds (Part part, int length) const noexcept { return heldLength[(size_t) part] >= length; }
+    void wrote (Part part, bool atRest, int length) noexcept { heldLength[(size_t) part] = atRest ? length : 0; }
 
-        if (! varies && held.length >= length && held.inputs == restingInputs)
+    /** Writes a part of every sample's controls with write (j), unless it is at rest and already holds. */
+    template <typename Write>
+    void update (Part part, bool varies, int length, Write&& write) noexcept
+    {
+        if (! varies && holds (part, length))
             return;
 
         for (int j = 0; j < length; ++j)
             write (j);
 
-        held = { varies ? 0 : length, restingInputs };
+        wrote (part, ! varies, length);
     }
 
     double sampleRate;
@@ -96,15 +98,9 @@ private:
     StereoStateVariableFilter::Designer& userFilterDesigner;
 
     float driveBeforeRun = 0.0f;
-    /** Per part: for how many samples it holds values made from inputs at rest (0 when it varies), and those inputs. */
-    struct Held
-    {
-        int length = 0;
-        std::array<float, 3> inputs {};
-    };
-
-    std::array<Held, numParts> heldAtRest {};
     std::array<bool, numValues> moves {};
+    /** Per part, for how many samples it holds values from smoothers at rest (0 while they move). */
+    std::array<int, numParts> heldLength {};
     float values[numValues][SignalChain::runLength];
     SignalChain::Controls controls[SignalChain::runLength];
 };

@@ -463,3 +463,39 @@ TEST (SignalChain, FlushesDenormals)
         for (const auto v : channel)
             ASSERT_NE (std::fpclassify (v), FP_SUBNORMAL);
 }
+
+// Once the parameters are set, how the host cuts the audio into blocks must
+// not matter: the ramps, the runs of samples they are worked out in and the
+// steady path that takes over when they end all give the same samples.
+TEST (SignalChain, BlockSizesGiveTheSameSamples)
+{
+    const auto run = [] (int channels, int blockSize)
+    {
+        ChainHarness harness;
+        harness.prepare (48000.0, 512);
+
+        const std::pair<const char*, float> settings[] = { { zelDriveDb, 33.0f }, { zelFreq, 2500.0f },   { zelAmount, 0.9f },
+                                                           { inputGain, 6.0f },   { outputGain, -4.0f },  { hpfHz, 150.0f },
+                                                           { lpfHz, 7000.0f },    { filterButton, 1.0f }, { msDelayForPhase, 2.5f },
+                                                           { globalMix, 70.0f },  { wetPolarity, 1.0f },  { limiterButton, 2.0f },
+                                                           { channelMode, 1.0f } };
+
+        for (const auto& [id, value] : settings)
+            harness.set (id, value);
+
+        auto audio = testSignal (channels, 6000, 48000.0, 0.9f);
+
+        for (int offset = 0; offset < 6000; offset += blockSize)
+            harness.process (audio, offset, std::min (blockSize, 6000 - offset));
+
+        return audio;
+    };
+
+    for (const auto channels : { 1, 2 })
+    {
+        const auto whole = run (channels, 512);
+
+        for (const auto blockSize : { 1, 7, 31, 33, 100 })
+            EXPECT_EQ (run (channels, blockSize), whole) << channels << " channels, blocks of " << blockSize;
+    }
+}
