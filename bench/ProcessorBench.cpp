@@ -207,6 +207,9 @@ const std::vector<Scenario>& scenarios()
         { "steady/block_512", {}, 2, 512 },
         { "steady/block_4096", {}, 2, 4096 },
         { "steady/decaying_tail", { { limiterButton, 1.0f } }, 2, 512, nullptr, burstThenSilence },
+        // automateEverything's settings at its first block, held still.
+        { "steady/automation_settings",
+          { { limiterButton, 1.0f }, { hpfHz, 200.0f }, { lpfHz, 6000.0f }, { msDelayForPhase, 2.0f }, { globalMix, 80.0f } } },
         { "ramping/placement_crossfade", { { hpfHz, 120.0f }, { lpfHz, 8000.0f } }, 2, 512, togglePlacement },
         { "ramping/gain_automation", {}, 2, 512, automateGain },
         { "ramping/automation_all", { { limiterButton, 1.0f } }, 2, 512, automateEverything },
@@ -263,10 +266,13 @@ public:
             double limit;
         };
 
-        const Ratio ratios[] = { { "steady stereo / steady mono", "steady/default", "steady/mono", 1.2 },
-                                 { "everything automated / steady stereo", "ramping/automation_all", "steady/default", 2.0 },
-                                 { "block 32 / block 512", "steady/block_32", "steady/block_512", 1.3 },
-                                 { "decaying tail / steady stereo with limiter", "steady/decaying_tail", "steady/limiter_safe", 1.2 } };
+        const Ratio ratios[] = {
+            { "steady stereo / steady mono", "steady/default", "steady/mono", 1.2 },
+            { "everything automated / steady stereo", "ramping/automation_all", "steady/default", 2.0 },
+            { "everything automated / same settings held", "ramping/automation_all", "steady/automation_settings", 2.0 },
+            { "block 32 / block 512", "steady/block_32", "steady/block_512", 1.3 },
+            { "decaying tail / steady stereo with limiter", "steady/decaying_tail", "steady/limiter_safe", 1.2 }
+        };
 
         std::printf ("\n%-42s %8s %8s\n", "ratio (best figures)", "value", "goal");
 
