@@ -28,6 +28,7 @@ add_library(zel_core STATIC
     processor/PhaseDelayLine.h
     processor/RampingControls.cpp
     processor/RampingControls.h
+    processor/SecondOrderState.h
     processor/SignalChain.h
     processor/SlotStateText.cpp
     processor/SlotStateText.h

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChannelLanes.h"
+#include "SecondOrderState.h"
 
 #include <array>
 
@@ -27,11 +28,7 @@ public:
     void setCoefficients (const Coefficients& newCoefficients) noexcept { coefficients = newCoefficients; }
     void setCoefficients (const std::array<float, 6>& design) noexcept { coefficients = Coefficients::fromDesign (design); }
 
-    void reset() noexcept
-    {
-        state1 = { 0.0f, 0.0f };
-        state2 = { 0.0f, 0.0f };
-    }
+    void reset() noexcept { state = {}; }
 
     /** A coefficient set in every lane. */
     struct CoefficientLanes
@@ -57,10 +54,8 @@ public:
     const Coefficients& getCoefficients() const noexcept { return coefficients; }
 
     /** Each channel's state in its own lane, for a run of samples. */
-    struct Lanes
+    struct Lanes : SecondOrderState::Lanes
     {
-        ChannelLanes state1, state2;
-
         ChannelLanes process (const CoefficientLanes& c, ChannelLanes input) noexcept
         {
             const auto output = (c.b0 * input) + state1;
@@ -73,17 +68,16 @@ public:
     template <int numChannels>
     Lanes load() const noexcept
     {
-        return { ChannelLanes::load<numChannels> (state1.data()), ChannelLanes::load<numChannels> (state2.data()) };
+        return { state.load<numChannels>() };
     }
 
     template <int numChannels>
     void store (const Lanes& lanes) noexcept
     {
-        lanes.state1.store<numChannels> (state1.data());
-        lanes.state2.store<numChannels> (state2.data());
+        state.store<numChannels> (lanes);
     }
 
 private:
     Coefficients coefficients;
-    std::array<float, 2> state1 {}, state2 {};
+    SecondOrderState state;
 };

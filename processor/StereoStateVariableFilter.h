@@ -2,6 +2,7 @@
 
 #include "ChannelLanes.h"
 #include "LaneMath.h"
+#include "SecondOrderState.h"
 
 #include <array>
 
@@ -104,16 +105,11 @@ public:
         Designs designs = Designs::forCutoffs (highPassCutoff, lowPassCutoff, sampleRate);
     };
 
-    void reset() noexcept
-    {
-        state1 = { 0.0f, 0.0f };
-        state2 = { 0.0f, 0.0f };
-    }
+    void reset() noexcept { state = {}; }
 
     /** Each channel's state in its own lane, for a run of samples. */
-    struct Lanes
+    struct Lanes : SecondOrderState::Lanes
     {
-        ChannelLanes state1, state2;
 
         ChannelLanes highPass (const DesignLanes& design, ChannelLanes input) noexcept { return process (design, input).highPass; }
         ChannelLanes lowPass (const DesignLanes& design, ChannelLanes input) noexcept { return process (design, input).lowPass; }
@@ -139,16 +135,15 @@ public:
     template <int numChannels>
     Lanes load() const noexcept
     {
-        return { ChannelLanes::load<numChannels> (state1.data()), ChannelLanes::load<numChannels> (state2.data()) };
+        return { state.load<numChannels>() };
     }
 
     template <int numChannels>
     void store (const Lanes& lanes) noexcept
     {
-        lanes.state1.store<numChannels> (state1.data());
-        lanes.state2.store<numChannels> (state2.data());
+        state.store<numChannels> (lanes);
     }
 
 private:
-    std::array<float, 2> state1 {}, state2 {};
+    SecondOrderState state;
 };

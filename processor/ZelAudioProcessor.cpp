@@ -364,25 +364,19 @@ void ZelAudioProcessor::designBandPass (double sampleRate)
                                                                freqSmoothed.getCurrentValue()));
 }
 
+template <typename Processor>
+auto ZelAudioProcessor::chainSmoothers (Processor& processor) noexcept
+{
+    auto& p = processor;
+    return std::array { &p.inputGainSmoothed,      &p.outputGainSmoothed, &p.mixSmoothed,     &p.engagedSmoothed,   &p.placementSmoothed,
+                        &p.polaritySmoothed,       &p.delaySmoothed,      &p.amountSmoothed,  &p.unlinkSmoothed,    &p.limiterOnSmoothed,
+                        &p.limiterReleaseSmoothed, &p.freqSmoothed,       &p.driveDbSmoothed, &p.hpfCutoffSmoothed, &p.lpfCutoffSmoothed,
+                        &p.hpfOnSmoothed,          &p.lpfOnSmoothed };
+}
+
 bool ZelAudioProcessor::anySmootherRamping() const noexcept
 {
-    for (auto* smoother : { &inputGainSmoothed,
-                            &outputGainSmoothed,
-                            &mixSmoothed,
-                            &engagedSmoothed,
-                            &placementSmoothed,
-                            &polaritySmoothed,
-                            &delaySmoothed,
-                            &amountSmoothed,
-                            &unlinkSmoothed,
-                            &limiterOnSmoothed,
-                            &limiterReleaseSmoothed,
-                            &freqSmoothed,
-                            &driveDbSmoothed,
-                            &hpfCutoffSmoothed,
-                            &lpfCutoffSmoothed,
-                            &hpfOnSmoothed,
-                            &lpfOnSmoothed })
+    for (const auto* smoother : chainSmoothers (*this))
         if (smoother->isSmoothing())
             return true;
 
@@ -504,29 +498,16 @@ void ZelAudioProcessor::runRamping (SignalChain::State& state,
     auto local = state;
     auto localPeaks = peaks;
     RampingControls ramp (sampleRate, maxDelaySamples, userFilterDesigner);
+    RampingControls::Smoothers smoothers = chainSmoothers (*this);
+
+    // Mono never steps the unlink smoother: its limiter works per channel.
+    if constexpr (numChannels == 1)
+        smoothers[RampingControls::unlink] = nullptr;
 
     for (int start = 0; start < numSamples; start += SignalChain::runLength)
     {
         const auto length = juce::jmin (SignalChain::runLength, numSamples - start);
-        // Mono never steps the unlink smoother: its limiter works per channel.
-        ramp.next ({ &inputGainSmoothed,
-                     &outputGainSmoothed,
-                     &mixSmoothed,
-                     &engagedSmoothed,
-                     &placementSmoothed,
-                     &polaritySmoothed,
-                     &delaySmoothed,
-                     &amountSmoothed,
-                     numChannels == 2 ? &unlinkSmoothed : nullptr,
-                     &limiterOnSmoothed,
-                     &limiterReleaseSmoothed,
-                     &freqSmoothed,
-                     &driveDbSmoothed,
-                     &hpfCutoffSmoothed,
-                     &lpfCutoffSmoothed,
-                     &hpfOnSmoothed,
-                     &lpfOnSmoothed },
-                   length);
+        ramp.next (smoothers, length);
 
         // The stages change at most where the placement ramp crosses a gate.
         for (int from = 0; from < length;)

@@ -233,6 +233,9 @@ private:
     void readBlockParameters (bool stereo, double sampleRate);
     void updateLimiterForBlock (bool stereo, double sampleRate);
     void designBandPass (double sampleRate);
+    /** The signal chain's smoothers, in the order RampingControls takes them. */
+    template <typename Processor>
+    static auto chainSmoothers (Processor& processor) noexcept;
     bool anySmootherRamping() const noexcept;
     SignalChain::ControlValues steadyControls (bool stereo) noexcept;
     template <int numChannels>
