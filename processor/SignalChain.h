@@ -160,13 +160,6 @@ void withStages (bool preStage, bool postStage, bool limiterActive, Function&& r
         withLimiter (std::false_type {}, std::true_type {});
 }
 
-/** The pedal band-pass designs for the drives in dB and centres in Hz in
-    each lane (four samples of a ramp), each in its lane, normalised by a0:
-    the framework's band-pass design
-    (juce::dsp::IIR::ArrayCoefficients<float>::makeBandPass), step for step
-    in float, with a tan that is rounded once. */
-inline StereoBiquad::CoefficientLanes bandPassDesigns (double sampleRate, ChannelLanes driveDb, ChannelLanes freqHz) noexcept;
-
 /** The first step of bandPassDesigns: the tan of the centres. */
 inline ChannelLanes bandPassTangents (double sampleRate, ChannelLanes freqHz) noexcept
 {
@@ -189,6 +182,11 @@ inline StereoBiquad::CoefficientLanes bandPassFromTangents (ChannelLanes tangent
     return { c1 * n * invQ, lanes (0.0f), minusC1 * n * invQ, c1 * lanes (2.0f) * (one - nSquared), c1 * (one - invQ * n + nSquared) };
 }
 
+/** The pedal band-pass designs for the drive in dB and the centre in Hz in
+    each lane (up to four samples of a ramp), each in its lane, normalised by
+    a0: the framework's band-pass design
+    (juce::dsp::IIR::ArrayCoefficients<float>::makeBandPass), step for step
+    in float, with a tan that is rounded once. */
 inline StereoBiquad::CoefficientLanes bandPassDesigns (double sampleRate, ChannelLanes driveDb, ChannelLanes freqHz) noexcept
 {
     return bandPassFromTangents (bandPassTangents (sampleRate, freqHz), driveDb);

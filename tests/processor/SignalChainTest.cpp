@@ -210,6 +210,26 @@ TEST (SignalChain, SaturatorIsTanhToTheLastBit)
     EXPECT_TRUE (std::isnan (LaneMath::tanh (std::numeric_limits<float>::quiet_NaN())));
 }
 
+// The filter designs' tan stands in for std::tan over the designs' whole
+// range, 0 to 0.49 pi, to a few units in the last place of a double, so its
+// float roundings are std::tan's.
+TEST (SignalChain, DesignTanFollowsTheLibrarysTan)
+{
+    for (double x = 1.0e-6; x <= 0.49 * M_PI; x *= 1.00001)
+    {
+        const auto exact = std::tan (x);
+        ASSERT_NEAR (LaneMath::tan (x), exact, 1.0e-15 * exact) << x;
+    }
+}
+
+// Levels in dB become gains as std::pow (10, dB / 20) gives them, dB / 20
+// taken in float and the result rounded once.
+TEST (SignalChain, DecibelsBecomeTheNearestFloatGain)
+{
+    for (float decibels = -30.0f; decibels <= 36.0f; decibels += 0.0013f)
+        ASSERT_EQ (ChainRules::decibelsToGain (decibels), (float) std::pow (10.0, (double) (decibels / 20.0f))) << decibels;
+}
+
 TEST (SignalChain, BandPassQRisesWithDrive)
 {
     const std::pair<float, float> cases[] = { { 0.0f, 0.4f }, { 12.0f, 0.4f }, { 18.0f, 0.7f }, { 24.0f, 1.0f }, { 36.0f, 1.0f } };
