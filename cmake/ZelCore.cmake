@@ -6,12 +6,16 @@ add_library(zel_core STATIC
     processor/BaselineList.h
     processor/BoundedXml.cpp
     processor/BoundedXml.h
+    processor/CachedConversion.h
     processor/ChainRules.cpp
     processor/ChainRules.h
+    processor/ChannelLanes.h
     processor/DirtyComparison.cpp
     processor/DirtyComparison.h
     processor/HostStateDocument.cpp
     processor/HostStateDocument.h
+    processor/LaneMath.h
+    processor/LinearSmoother.h
     processor/MeterBallistics.cpp
     processor/MeterBallistics.h
     processor/OutputLimiter.h
@@ -22,6 +26,9 @@ add_library(zel_core STATIC
     processor/ParameterState.h
     processor/PhaseDelayLine.cpp
     processor/PhaseDelayLine.h
+    processor/RampingControls.cpp
+    processor/RampingControls.h
+    processor/SecondOrderState.h
     processor/SignalChain.h
     processor/SlotStateText.cpp
     processor/SlotStateText.h

@@ -1,5 +1,7 @@
 #include "ChainRules.h"
 
+#include "LaneMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,9 +33,7 @@ int readChoice (const std::atomic<float>* raw, int highestIndex) noexcept
 
 bool readSwitch (const std::atomic<float>* raw) noexcept { return readValue (raw, 0.0f, 0.0f, 1.0f) > 0.5f; }
 
-float decibelsToGain (float decibels) noexcept { return std::pow (10.0f, decibels / 20.0f); }
-
-float highestCutoff (double sampleRate) noexcept { return (float) (0.49 * sampleRate); }
+float decibelsToGain (float decibels) noexcept { return LaneMath::decibelsToGain (ChannelLanes::broadcast (decibels)).lane (0); }
 
 bool isHpfEnabled (float hpfHz) noexcept { return std::round (hpfHz) >= lowestUserCutoffHz; }
 
@@ -54,15 +54,4 @@ float lpfCutoffForSampleRate (float lpfHz, double sampleRate) noexcept
 }
 
 float pedalLowPassCutoff (double sampleRate) noexcept { return std::min (highestCutoff (sampleRate), highestUserCutoffHz); }
-
-float bandPassQ (float driveDb) noexcept
-{
-    const auto d = std::clamp (driveDb, 0.0f, 24.0f);
-    return d <= 12.0f ? 0.4f : 0.4f + 0.6f * (d - 12.0f) / 12.0f;
-}
-
-float bandPassFrequency (float freqHz, double sampleRate) noexcept
-{
-    return std::min (std::clamp (freqHz, 30.0f, 5000.0f), highestCutoff (sampleRate));
-}
 } // namespace ChainRules

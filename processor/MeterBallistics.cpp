@@ -28,13 +28,23 @@ float positionForPeak (float peak) noexcept { return decibelsToMeterPosition (20
 
 float followPeak (float storedPeak, float blockPeak, double sampleRate, int blockLength) noexcept
 {
+    return followPeak (storedPeak, blockPeak, releaseFactor (sampleRate, blockLength));
+}
+
+float followPeak (float storedPeak, float blockPeak, float releaseFactor) noexcept
+{
     auto p = (std::isfinite (blockPeak) && blockPeak >= 0.0f) ? blockPeak : 0.0f;
-    const auto a = (sampleRate > 1.0 && blockLength > 0) ? (float) std::exp (-((double) blockLength / sampleRate) / 0.1) : 1.0f;
+    const auto a = releaseFactor;
 
     if (p < storedPeak)
         p = (1.0f - a) * p + a * storedPeak;
 
     return p;
+}
+
+float releaseFactor (double sampleRate, int blockLength) noexcept
+{
+    return (sampleRate > 1.0 && blockLength > 0) ? (float) std::exp (-((double) blockLength / sampleRate) / 0.1) : 1.0f;
 }
 
 float idleDecayFactor (double dtSeconds) noexcept { return (float) std::exp (-std::clamp (dtSeconds, 0.0, 0.15) / 0.15); }

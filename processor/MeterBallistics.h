@@ -17,6 +17,12 @@ float positionForPeak (float peak) noexcept;
     a 100 ms time constant. A peak that is not finite or is negative counts as 0. */
 float followPeak (float storedPeak, float blockPeak, double sampleRate, int blockLength) noexcept;
 
+/** The same with the release factor of the block given. */
+float followPeak (float storedPeak, float blockPeak, float releaseFactor) noexcept;
+
+/** How much of a stored peak remains after a block of blockLength samples: the 100 ms release. */
+float releaseFactor (double sampleRate, int blockLength) noexcept;
+
 /** Factor applied to the peaks by an idle step of the timer, dt seconds long (limited to 0..0.15). */
 float idleDecayFactor (double dtSeconds) noexcept;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChannelLanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,64 +23,69 @@ inline float releaseCoefficient (int mode, double sampleRate) noexcept
     return static_cast<float> (std::exp (-1.0 / (std::max (1.0, sampleRate) * seconds)));
 }
 
-/** One block's limiter: its constants, its active flag and the three gain
-    states, copied in for the block and written back after it. */
-struct Context
+/** The three gain states kept between blocks (mono uses the left one); 1 = no reduction. */
+struct Gains
 {
-    bool active = false;
-    float threshold = 1.0f;
-    float ceiling = 1.0f;
-    float gainLeft = 1.0f;
-    float gainRight = 1.0f;
-    float gainLinked = 1.0f;
+    float left = 1.0f;
+    float right = 1.0f;
+    float linked = 1.0f;
 };
 
-/** Instant attack to the gain that brings peak down to the threshold, release towards 1. */
-inline float gainStep (float peak, float previousGain, float thresholdLevel, float release) noexcept
+/** The limiter in registers for a run of samples. The gains sit in the
+    lanes [left, right, linked, linked], so one step of the gain rule
+    serves all three. */
+struct Lanes
 {
-    const auto target = peak > thresholdLevel ? thresholdLevel / peak : 1.0f;
-    return previousGain > target ? target : (1.0f - release) * target + release * previousGain;
-}
+    ChannelLanes gains, threshold, ceiling;
 
-inline float clip (float value, float ceilingLevel) noexcept
-{
-    return value < -ceilingLevel ? -ceilingLevel : (value > ceilingLevel ? ceilingLevel : value);
-}
-
-/** Limits one sample (mono: left only) or one pair in place. release is the
-    coefficient, unlink 0 (linked) to 1 (per channel), wet 0 (off) to 1 (on). */
-inline void limitSample (Context& context, float& left, float& right, bool stereo, float release, float unlink, float wet) noexcept
-{
-    if (! context.active)
-        return;
-
-    const auto t = context.threshold;
-    const auto c = context.ceiling;
-
-    if (! stereo)
+    static Lanes load (const Gains& g, float thresholdLevel, float ceilingLevel) noexcept
     {
-        const auto g = gainStep (std::abs (left), context.gainLeft, t, release);
-        left = left + wet * (clip (left * g, c) - left);
-        context.gainLeft = g;
-        return;
+        return { { _mm_setr_ps (g.left, g.right, g.linked, g.linked) },
+                 ChannelLanes::broadcast (thresholdLevel),
+                 ChannelLanes::broadcast (ceilingLevel) };
     }
 
-    const auto absLeft = std::abs (left);
-    const auto absRight = std::abs (right);
-    const auto gLink = gainStep (std::max (absLeft, absRight), context.gainLinked, t, release);
-    const auto gLeft = gainStep (absLeft, context.gainLeft, t, release);
-    const auto gRight = gainStep (absRight, context.gainRight, t, release);
+    template <int numChannels>
+    void store (Gains& g) const noexcept
+    {
+        g.left = gains.lane (0);
 
-    const auto linkedLeft = clip (left * gLink, c);
-    const auto linkedRight = clip (right * gLink, c);
-    const auto ownLeft = clip (left * gLeft, c);
-    const auto ownRight = clip (right * gRight, c);
+        if constexpr (numChannels == 2)
+        {
+            g.right = gains.lane (1);
+            g.linked = gains.lane (2);
+        }
+    }
 
-    left = left + wet * (unlink * ownLeft + (1.0f - unlink) * linkedLeft - left);
-    right = right + wet * (unlink * ownRight + (1.0f - unlink) * linkedRight - right);
+    /** Limits one pair (lanes 0 and 1) and returns it. release is the
+        coefficient, unlink 0 (linked) to 1 (per channel), wet 0 (off) to 1
+        (on). A mono chain passes unlink 1, where the result is the
+        per-channel one: the mono limiter. */
+    ChannelLanes limit (ChannelLanes y, ChannelLanes release, ChannelLanes unlink, ChannelLanes wet) noexcept
+    {
+        using namespace ::Lanes;
+        const auto one = ChannelLanes::broadcast (1.0f);
 
-    context.gainLinked = gLink;
-    context.gainLeft = gLeft;
-    context.gainRight = gRight;
-}
+        const auto magnitude = abs (y);
+        const auto peaks = pairs (magnitude, maxOfPair (magnitude));
+
+        // Instant attack to the gain that brings the peak down to the
+        // threshold, release towards 1. threshold / max (peak, threshold)
+        // is threshold / peak above the threshold and exactly 1 below it.
+        const auto target = threshold / max (peaks, threshold);
+        gains = select (greaterThan (gains, target), target, (one - release) * target + release * gains);
+
+        // Own gains in lanes 0 and 1, the linked gain in lanes 2 and 3.
+        const auto clipped = clip (pairs (y, y) * gains);
+        const auto blended = unlink * clipped + (one - unlink) * upperPair (clipped);
+        return y + wet * (blended - y);
+    }
+
+private:
+    ChannelLanes clip (ChannelLanes value) const noexcept
+    {
+        // Bounds first, so that a NaN comes through as the scalar comparisons would let it.
+        return ::Lanes::max (ChannelLanes { _mm_xor_ps (ceiling.v, _mm_set1_ps (-0.0f)) }, ::Lanes::min (ceiling, value));
+    }
+};
 } // namespace OutputLimiter

@@ -26,5 +26,5 @@ PhaseDelayLine::Cursor PhaseDelayLine::getCursor() noexcept
     if (ring.empty())
         return {};
 
-    return { ring.data(), ring.data() + size, size - 1u, position };
+    return { ring.data(), size - 1u, position };
 }

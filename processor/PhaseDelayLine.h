@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChannelLanes.h"
+
 #include <cmath>
 #include <vector>
 
@@ -7,7 +9,8 @@
     interpolation. A sample is pushed before the delayed one is read, so a
     delay of 0 returns the pushed sample; reads match
     juce::dsp::DelayLine<float, Linear> with its read and write positions
-    moving together. The ring is a power of two so wrapping is a mask. */
+    moving together. The ring holds frames of both channels side by side
+    and is a power of two long, so wrapping is a mask. */
 class PhaseDelayLine
 {
 public:
@@ -32,7 +35,8 @@ public:
         if (delaySamples > (float) maximumDelaySamples)
             delaySamples = (float) maximumDelaySamples;
 
-        const auto whole = static_cast<int> (std::floor (delaySamples));
+        // Truncation is the floor here: the delay is not negative.
+        const auto whole = static_cast<int> (delaySamples);
         return { whole, delaySamples - (float) whole };
     }
 
@@ -40,28 +44,23 @@ public:
         write position, copied out so the sample loop keeps them in registers. */
     struct Cursor
     {
-        float* left = nullptr;
-        float* right = nullptr;
+        float* frames = nullptr;
         unsigned mask = 0;
         unsigned position = 0;
 
-        /** Pushes one sample per channel, reads both back at the delay and moves on. */
+        /** Pushes one frame, reads it back at the delay and moves on. */
         template <int numChannels>
-        void process (float* samples, Delay delay) noexcept
+        ChannelLanes process (ChannelLanes input, Delay delay) noexcept
         {
-            float* const rings[2] = { left, right };
-
-            for (int channel = 0; channel < numChannels; ++channel)
-            {
-                auto* ring = rings[channel];
-                ring[position] = samples[channel];
-                const auto first = ring[(position + (unsigned) delay.whole) & mask];
-                const auto second = ring[(position + (unsigned) delay.whole + 1u) & mask];
-                samples[channel] = first + delay.fraction * (second - first);
-            }
-
+            input.store<numChannels> (frameAt (position));
+            const auto first = ChannelLanes::load<numChannels> (frameAt (position + (unsigned) delay.whole));
+            const auto second = ChannelLanes::load<numChannels> (frameAt (position + (unsigned) delay.whole + 1u));
             position = (position - 1u) & mask;
+            return first + ChannelLanes::broadcast (delay.fraction) * (second - first);
         }
+
+    private:
+        float* frameAt (unsigned index) const noexcept { return frames + 2 * (index & mask); }
     };
 
     Cursor getCursor() noexcept;

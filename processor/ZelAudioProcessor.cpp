@@ -8,6 +8,7 @@
 #include "MeterBallistics.h"
 #include "ParameterLayout.h"
 #include "ParameterState.h"
+#include "RampingControls.h"
 #include "SlotStateText.h"
 #include "SuppressionWindow.h"
 
@@ -97,7 +98,7 @@ void ZelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 
 namespace
 {
-void setWithoutRamp (juce::SmoothedValue<float>& smoother, double sampleRate, double rampSeconds, float value)
+void setWithoutRamp (LinearSmoother& smoother, double sampleRate, double rampSeconds, float value)
 {
     smoother.reset (sampleRate, rampSeconds);
     smoother.setCurrentAndTargetValue (value);
@@ -123,7 +124,7 @@ void ZelAudioProcessor::prepareLimiter (double sampleRate)
     channelsUnlinked = ChainRules::readChoice (channelModeValue, 1) == 1 ? 1 : 0;
     setWithoutRamp (unlinkSmoothed, sampleRate, limiterRampSeconds, (float) channelsUnlinked);
 
-    limiterGainLeft = limiterGainRight = limiterGainLinked = 1.0f;
+    limiterGains = {};
 
     limiterMode = ChainRules::readChoice (limiterButtonValue, 2);
     setWithoutRamp (limiterReleaseSmoothed, sampleRate, limiterRampSeconds, OutputLimiter::releaseCoefficient (limiterMode, sampleRate));
@@ -149,17 +150,10 @@ void ZelAudioProcessor::prepareUserFilters (double sampleRate)
     const auto highPassCutoff = ChainRules::hpfCutoff (hpfHz, sampleRate);
     const auto lowPassCutoff = ChainRules::lpfCutoffForSampleRate (lpfHz, sampleRate);
 
-    for (auto* filter : { &preHighPass, &postHighPass })
-    {
-        filter->setCutoffFrequency (highPassCutoff);
-        filter->prepare (sampleRate);
-    }
+    userFilterDesigner.prepare (highPassCutoff, lowPassCutoff, sampleRate);
 
-    for (auto* filter : { &preLowPass, &postLowPass })
-    {
-        filter->setCutoffFrequency (lowPassCutoff);
-        filter->prepare (sampleRate);
-    }
+    for (auto* filter : { &preHighPass, &postHighPass, &preLowPass, &postLowPass })
+        filter->reset();
 
     setWithoutRamp (hpfCutoffSmoothed, sampleRate, gainRampSeconds, highPassCutoff);
     setWithoutRamp (lpfCutoffSmoothed, sampleRate, gainRampSeconds, lowPassCutoff);
@@ -277,33 +271,13 @@ void ZelAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, int numC
 
     readBlockParameters (stereo, sampleRate);
 
-    OutputLimiter::Context limiter;
-    limiter.threshold = OutputLimiter::threshold();
-    limiter.ceiling = OutputLimiter::ceiling();
-    limiter.active =
+    const auto limiterActive =
         limiterOnSmoothed.getCurrentValue() > SignalChain::silentWeight || limiterOnSmoothed.getTargetValue() > SignalChain::silentWeight;
-
-    auto state = loadChainState (limiter);
-    SignalChain::Peaks peaks;
     auto* const* channels = buffer.getArrayOfWritePointers();
+    const auto peaks = stereo ? runChain<2> (channels, numSamples, sampleRate, limiterActive)
+                              : runChain<1> (channels, numSamples, sampleRate, limiterActive);
 
-    if (! anySmootherRamping())
-    {
-        if (stereo)
-            runSteady<2> (state, channels, numSamples, peaks);
-        else
-            runSteady<1> (state, channels, numSamples, peaks);
-    }
-    else
-    {
-        if (stereo)
-            runRamping<2> (state, channels, numSamples, sampleRate, peaks);
-        else
-            runRamping<1> (state, channels, numSamples, sampleRate, peaks);
-    }
-
-    storeChainState (state);
-    endLimiterBlock (limiter.active, numSamples);
+    endLimiterBlock (limiterActive, numSamples);
     followMeterPeaks (peaks.input, juce::jmax (peaks.outputLeft, peaks.outputRight), sampleRate, numSamples);
 }
 
@@ -312,8 +286,8 @@ void ZelAudioProcessor::readBlockParameters (bool stereo, double sampleRate)
     using namespace ChainRules;
 
     engagedSmoothed.setTargetValue (readSwitch (bypassOnValue) ? 0.0f : 1.0f);
-    inputGainSmoothed.setTargetValue (decibelsToGain (readValue (inputGainValue, 0.0f, -30.0f, 30.0f)));
-    outputGainSmoothed.setTargetValue (decibelsToGain (readValue (outputGainValue, 0.0f, -30.0f, 30.0f)));
+    inputGainSmoothed.setTargetValue (inputGainOfDb.get (decibelsToGain, readValue (inputGainValue, 0.0f, -30.0f, 30.0f)));
+    outputGainSmoothed.setTargetValue (outputGainOfDb.get (decibelsToGain, readValue (outputGainValue, 0.0f, -30.0f, 30.0f)));
     mixSmoothed.setTargetValue (readValue (globalMixValue, 100.0f, 0.0f, 100.0f) / 100.0f);
     updateLimiterForBlock (stereo, sampleRate);
 
@@ -351,7 +325,7 @@ void ZelAudioProcessor::updateLimiterForBlock (bool stereo, double sampleRate)
     const auto mode = ChainRules::readChoice (limiterButtonValue, 2);
     limiterOnSmoothed.setTargetValue (mode != 0 ? 1.0f : 0.0f);
     limiterMode = mode;
-    limiterReleaseSmoothed.setTargetValue (OutputLimiter::releaseCoefficient (mode, sampleRate));
+    limiterReleaseSmoothed.setTargetValue (releaseOfMode.get (OutputLimiter::releaseCoefficient, mode, sampleRate));
 
     if (! stereo)
     {
@@ -364,14 +338,16 @@ void ZelAudioProcessor::updateLimiterForBlock (bool stereo, double sampleRate)
 
     if (unlinked != channelsUnlinked)
     {
-        for (auto* gain : { &limiterGainLeft, &limiterGainRight, &limiterGainLinked })
+        auto& gains = limiterGains;
+
+        for (auto* gain : { &gains.left, &gains.right, &gains.linked })
             if (! std::isfinite (*gain))
                 *gain = 1.0f;
 
         if (unlinked == 1)
-            limiterGainLeft = limiterGainRight = limiterGainLinked;
+            gains.left = gains.right = gains.linked;
         else
-            limiterGainLinked = juce::jmin (limiterGainLeft, limiterGainRight);
+            gains.linked = juce::jmin (gains.left, gains.right);
 
         channelsUnlinked = unlinked;
     }
@@ -381,73 +357,85 @@ void ZelAudioProcessor::updateLimiterForBlock (bool stereo, double sampleRate)
 
 void ZelAudioProcessor::designBandPass (double sampleRate)
 {
-    pedalBandPass.setCoefficients (
-        SignalChain::bandPassDesign (sampleRate, driveDbSmoothed.getCurrentValue(), freqSmoothed.getCurrentValue()));
+    pedalBandPass.setCoefficients (bandPassOfDriveAndFreq.get ([] (double rate, float driveDb, float freqHz)
+                                                               { return SignalChain::bandPassDesign (rate, driveDb, freqHz); },
+                                                               sampleRate,
+                                                               driveDbSmoothed.getCurrentValue(),
+                                                               freqSmoothed.getCurrentValue()));
+}
+
+template <typename Processor>
+auto ZelAudioProcessor::chainSmoothers (Processor& processor) noexcept
+{
+    auto& p = processor;
+    return std::array { &p.inputGainSmoothed,      &p.outputGainSmoothed, &p.mixSmoothed,     &p.engagedSmoothed,   &p.placementSmoothed,
+                        &p.polaritySmoothed,       &p.delaySmoothed,      &p.amountSmoothed,  &p.unlinkSmoothed,    &p.limiterOnSmoothed,
+                        &p.limiterReleaseSmoothed, &p.freqSmoothed,       &p.driveDbSmoothed, &p.hpfCutoffSmoothed, &p.lpfCutoffSmoothed,
+                        &p.hpfOnSmoothed,          &p.lpfOnSmoothed };
 }
 
 bool ZelAudioProcessor::anySmootherRamping() const noexcept
 {
-    for (auto* smoother : { &inputGainSmoothed,
-                            &outputGainSmoothed,
-                            &mixSmoothed,
-                            &engagedSmoothed,
-                            &placementSmoothed,
-                            &polaritySmoothed,
-                            &delaySmoothed,
-                            &amountSmoothed,
-                            &unlinkSmoothed,
-                            &limiterOnSmoothed,
-                            &limiterReleaseSmoothed,
-                            &freqSmoothed,
-                            &driveDbSmoothed,
-                            &hpfCutoffSmoothed,
-                            &lpfCutoffSmoothed,
-                            &hpfOnSmoothed,
-                            &lpfOnSmoothed })
+    for (const auto* smoother : chainSmoothers (*this))
         if (smoother->isSmoothing())
             return true;
 
     return false;
 }
 
-SignalChain::State ZelAudioProcessor::loadChainState (const OutputLimiter::Context& limiter) noexcept
+template <int numChannels>
+SignalChain::Peaks ZelAudioProcessor::runChain (float* const* channels, int numSamples, double sampleRate, bool limiterActive) noexcept
+{
+    auto state = loadChainState<numChannels>();
+    SignalChain::PeakLanes peaks;
+
+    if (! anySmootherRamping())
+        runSteady<numChannels> (state, channels, numSamples, limiterActive, peaks);
+    else
+        runRamping<numChannels> (state, channels, numSamples, sampleRate, limiterActive, peaks);
+
+    storeChainState<numChannels> (state);
+    return peaks.get();
+}
+
+template <int numChannels>
+SignalChain::State ZelAudioProcessor::loadChainState() noexcept
 {
     SignalChain::State state;
-    state.preHighPass = preHighPass;
-    state.preLowPass = preLowPass;
-    state.postHighPass = postHighPass;
-    state.postLowPass = postLowPass;
-    state.inputHighPass = pedalInputHighPass;
-    state.driveHighPass = pedalDriveHighPass;
-    state.bandPass = pedalBandPass;
-    state.lowPass = pedalLowPass;
+    state.preHighPass = preHighPass.load<numChannels>();
+    state.preLowPass = preLowPass.load<numChannels>();
+    state.postHighPass = postHighPass.load<numChannels>();
+    state.postLowPass = postLowPass.load<numChannels>();
+    state.inputHighPass = pedalInputHighPass.load<numChannels>();
+    state.driveHighPass = pedalDriveHighPass.load<numChannels>();
+    state.bandPass = pedalBandPass.load<numChannels>();
+    state.lowPass = pedalLowPass.load<numChannels>();
+    state.inputHighPassDesign = StereoBiquad::CoefficientLanes::of (pedalInputHighPass.getCoefficients());
+    state.driveHighPassDesign = StereoBiquad::CoefficientLanes::of (pedalDriveHighPass.getCoefficients());
+    state.lowPassDesign = StereoBiquad::CoefficientLanes::of (pedalLowPass.getCoefficients());
     state.delay = phaseDelay.getCursor();
-    state.limiter = limiter;
-    state.limiter.gainLeft = limiterGainLeft;
-    state.limiter.gainRight = limiterGainRight;
-    state.limiter.gainLinked = limiterGainLinked;
+    state.limiter = OutputLimiter::Lanes::load (limiterGains, OutputLimiter::threshold(), OutputLimiter::ceiling());
     return state;
 }
 
+template <int numChannels>
 void ZelAudioProcessor::storeChainState (const SignalChain::State& state) noexcept
 {
-    preHighPass = state.preHighPass;
-    preLowPass = state.preLowPass;
-    postHighPass = state.postHighPass;
-    postLowPass = state.postLowPass;
-    pedalInputHighPass = state.inputHighPass;
-    pedalDriveHighPass = state.driveHighPass;
-    pedalBandPass = state.bandPass;
-    pedalLowPass = state.lowPass;
+    preHighPass.store<numChannels> (state.preHighPass);
+    preLowPass.store<numChannels> (state.preLowPass);
+    postHighPass.store<numChannels> (state.postHighPass);
+    postLowPass.store<numChannels> (state.postLowPass);
+    pedalInputHighPass.store<numChannels> (state.inputHighPass);
+    pedalDriveHighPass.store<numChannels> (state.driveHighPass);
+    pedalBandPass.store<numChannels> (state.bandPass);
+    pedalLowPass.store<numChannels> (state.lowPass);
     phaseDelay.setCursor (state.delay);
-    limiterGainLeft = state.limiter.gainLeft;
-    limiterGainRight = state.limiter.gainRight;
-    limiterGainLinked = state.limiter.gainLinked;
+    state.limiter.store<numChannels> (limiterGains);
 }
 
-SignalChain::Controls ZelAudioProcessor::steadyControls (bool stereo) noexcept
+SignalChain::ControlValues ZelAudioProcessor::steadyControls (bool stereo) noexcept
 {
-    SignalChain::Controls controls;
+    SignalChain::ControlValues controls;
     controls.inputGain = inputGainSmoothed.getCurrentValue();
     controls.outputGain = outputGainSmoothed.getCurrentValue();
     controls.mix = mixSmoothed.getCurrentValue();
@@ -455,7 +443,7 @@ SignalChain::Controls ZelAudioProcessor::steadyControls (bool stereo) noexcept
     controls.placement = placementSmoothed.getCurrentValue();
     controls.polarity = polaritySmoothed.getCurrentValue();
     controls.amount = amountSmoothed.getCurrentValue();
-    controls.driveGain = ChainRules::decibelsToGain (driveDbSmoothed.getCurrentValue());
+    controls.driveGain = driveGainOfDb.get (ChainRules::decibelsToGain, driveDbSmoothed.getCurrentValue());
     controls.hpfOn = hpfOnSmoothed.getCurrentValue();
     controls.lpfOn = lpfOnSmoothed.getCurrentValue();
     controls.delay = PhaseDelayLine::makeDelay (delaySmoothed.getCurrentValue(), maxDelaySamples);
@@ -466,86 +454,86 @@ SignalChain::Controls ZelAudioProcessor::steadyControls (bool stereo) noexcept
 }
 
 template <int numChannels>
-void ZelAudioProcessor::runSteady (SignalChain::State& state, float* const* channels, int numSamples, SignalChain::Peaks& peaks) noexcept
+void ZelAudioProcessor::runSteady (
+    SignalChain::State& state, float* const* channels, int numSamples, bool limiterActive, SignalChain::PeakLanes& peaks) noexcept
 {
-    const auto controls = steadyControls (numChannels == 2);
-    const auto highPassCutoff = hpfCutoffSmoothed.getCurrentValue();
-    const auto lowPassCutoff = lpfCutoffSmoothed.getCurrentValue();
-    state.preHighPass.setCutoffFrequency (highPassCutoff);
-    state.postHighPass.setCutoffFrequency (highPassCutoff);
-    state.preLowPass.setCutoffFrequency (lowPassCutoff);
-    state.postLowPass.setCutoffFrequency (lowPassCutoff);
+    const auto values = steadyControls (numChannels == 2);
+    const auto controls = SignalChain::Controls::from (
+        values,
+        pedalBandPass.getCoefficients(),
+        userFilterDesigner.forCutoffs (hpfCutoffSmoothed.getCurrentValue(), lpfCutoffSmoothed.getCurrentValue()));
 
-    // A local copy that no audio pointer can alias, so the loop keeps it in registers.
-    auto local = state;
-    auto localPeaks = peaks;
+    SignalChain::withStages (SignalChain::ControlValues::runsPreStage (values.placement),
+                             SignalChain::ControlValues::runsPostStage (values.placement),
+                             limiterActive,
+                             [&] (auto stages)
+                             {
+                                 // Locals that no audio pointer can alias, so the loops keep them in registers.
+                                 auto local = state;
+                                 auto localPeaks = peaks;
+                                 const auto controlsAt = [&controls] (int) -> const SignalChain::Controls& { return controls; };
 
-    for (int i = 0; i < numSamples; ++i)
-        SignalChain::processFrame<numChannels> (local, controls, channels, i, localPeaks);
+                                 for (int start = 0; start < numSamples; start += SignalChain::runLength)
+                                     SignalChain::processRun<numChannels, decltype (stages)> (
+                                         local,
+                                         controlsAt,
+                                         channels,
+                                         start,
+                                         juce::jmin (SignalChain::runLength, numSamples - start),
+                                         localPeaks);
 
-    state = local;
-    peaks = localPeaks;
+                                 state = local;
+                                 peaks = localPeaks;
+                             });
 }
 
 template <int numChannels>
-void ZelAudioProcessor::runRamping (
-    SignalChain::State& state, float* const* channels, int numSamples, double sampleRate, SignalChain::Peaks& peaks) noexcept
+void ZelAudioProcessor::runRamping (SignalChain::State& state,
+                                    float* const* channels,
+                                    int numSamples,
+                                    double sampleRate,
+                                    bool limiterActive,
+                                    SignalChain::PeakLanes& peaks) noexcept
 {
     auto local = state;
     auto localPeaks = peaks;
-    SignalChain::Controls controls;
-    controls.unlink = 1.0f;
+    RampingControls ramp (sampleRate, maxDelaySamples, userFilterDesigner);
+    RampingControls::Smoothers smoothers = chainSmoothers (*this);
 
-    // The block's band-pass design is already in place; redesign only when drive or frequency move.
-    auto designedDrive = driveDbSmoothed.getCurrentValue();
-    auto designedFreq = freqSmoothed.getCurrentValue();
-    auto gainDrive = std::numeric_limits<float>::quiet_NaN();
+    // Mono never steps the unlink smoother: its limiter works per channel.
+    if constexpr (numChannels == 1)
+        smoothers[RampingControls::unlink] = nullptr;
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples; start += SignalChain::runLength)
     {
-        controls.inputGain = inputGainSmoothed.getNextValue();
-        controls.outputGain = outputGainSmoothed.getNextValue();
-        controls.mix = mixSmoothed.getNextValue();
-        controls.engaged = engagedSmoothed.getNextValue();
-        controls.placement = placementSmoothed.getNextValue();
-        controls.polarity = polaritySmoothed.getNextValue();
-        controls.delay = PhaseDelayLine::makeDelay (delaySmoothed.getNextValue(), maxDelaySamples);
-        controls.amount = amountSmoothed.getNextValue();
+        const auto length = juce::jmin (SignalChain::runLength, numSamples - start);
+        ramp.next (smoothers, length);
 
-        if constexpr (numChannels == 2)
-            controls.unlink = juce::jlimit (0.0f, 1.0f, unlinkSmoothed.getNextValue());
-
-        controls.limiterOn = limiterOnSmoothed.getNextValue();
-        controls.limiterRelease = limiterReleaseSmoothed.getNextValue();
-
-        const auto freq = freqSmoothed.getNextValue();
-        const auto driveBeforeStep = driveDbSmoothed.getCurrentValue();
-
-        if (driveBeforeStep != designedDrive || freq != designedFreq)
+        // The stages change at most where the placement ramp crosses a gate.
+        for (int from = 0; from < length;)
         {
-            local.bandPass.setCoefficients (SignalChain::bandPassDesign (sampleRate, driveBeforeStep, freq));
-            designedDrive = driveBeforeStep;
-            designedFreq = freq;
+            const auto preStage = ramp.runsPreStage (from);
+            const auto postStage = ramp.runsPostStage (from);
+            auto to = from + 1;
+
+            while (to < length && ramp.runsPreStage (to) == preStage && ramp.runsPostStage (to) == postStage)
+                ++to;
+
+            SignalChain::withStages (preStage,
+                                     postStage,
+                                     limiterActive,
+                                     [&] (auto stages)
+                                     {
+                                         SignalChain::processRun<numChannels, decltype (stages)> (
+                                             local,
+                                             [&ramp, from] (int j) -> const SignalChain::Controls& { return ramp[from + j]; },
+                                             channels,
+                                             start + from,
+                                             to - from,
+                                             localPeaks);
+                                     });
+            from = to;
         }
-
-        const auto highPassCutoff = hpfCutoffSmoothed.getNextValue();
-        const auto lowPassCutoff = lpfCutoffSmoothed.getNextValue();
-        controls.hpfOn = hpfOnSmoothed.getNextValue();
-        controls.lpfOn = lpfOnSmoothed.getNextValue();
-        local.preHighPass.setCutoffFrequency (highPassCutoff);
-        local.postHighPass.setCutoffFrequency (highPassCutoff);
-        local.preLowPass.setCutoffFrequency (lowPassCutoff);
-        local.postLowPass.setCutoffFrequency (lowPassCutoff);
-
-        const auto drive = driveDbSmoothed.getNextValue();
-
-        if (drive != gainDrive)
-        {
-            controls.driveGain = ChainRules::decibelsToGain (drive);
-            gainDrive = drive;
-        }
-
-        SignalChain::processFrame<numChannels> (local, controls, channels, i, localPeaks);
     }
 
     state = local;
@@ -557,15 +545,16 @@ void ZelAudioProcessor::endLimiterBlock (bool wasActive, int numSamples)
     if (wasActive)
         return;
 
-    limiterGainLeft = limiterGainRight = limiterGainLinked = 1.0f;
+    limiterGains = {};
     limiterOnSmoothed.skip (numSamples);
     limiterReleaseSmoothed.skip (numSamples);
 }
 
 void ZelAudioProcessor::followMeterPeaks (float inputBlockPeak, float outputBlockPeak, double sampleRate, int numSamples)
 {
-    const auto input = MeterBallistics::followPeak (inputPeak.load(), inputBlockPeak, sampleRate, numSamples);
-    const auto output = MeterBallistics::followPeak (outputPeak.load(), outputBlockPeak, sampleRate, numSamples);
+    const auto release = meterReleaseOfBlock.get (MeterBallistics::releaseFactor, sampleRate, numSamples);
+    const auto input = MeterBallistics::followPeak (inputPeak.load(), inputBlockPeak, release);
+    const auto output = MeterBallistics::followPeak (outputPeak.load(), outputBlockPeak, release);
     inputPeak.store (input);
     outputPeak.store (output);
     inputMeterLevel.store (MeterBallistics::positionForPeak (input));

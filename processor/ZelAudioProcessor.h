@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedConversion.h"
+#include "LinearSmoother.h"
 #include "ParameterIds.h"
 #include "PhaseDelayLine.h"
 #include "SignalChain.h"
@@ -181,13 +183,12 @@ private:
     StereoBiquad pedalInputHighPass, pedalDriveHighPass, pedalBandPass, pedalLowPass;
     PhaseDelayLine phaseDelay;
     int maxDelaySamples = 0;
-    juce::SmoothedValue<float> delaySmoothed;
-    StereoStateVariableFilter preHighPass { StereoStateVariableFilter::Type::highPass };
-    StereoStateVariableFilter preLowPass { StereoStateVariableFilter::Type::lowPass };
-    StereoStateVariableFilter postHighPass { StereoStateVariableFilter::Type::highPass };
-    StereoStateVariableFilter postLowPass { StereoStateVariableFilter::Type::lowPass };
-    juce::SmoothedValue<float> hpfCutoffSmoothed, lpfCutoffSmoothed;
-    juce::SmoothedValue<float> hpfOnSmoothed, lpfOnSmoothed;
+    LinearSmoother delaySmoothed;
+    StereoStateVariableFilter preHighPass, preLowPass, postHighPass, postLowPass;
+    /** The designs of both cutoffs, shared by the filters before and after the pedal. */
+    StereoStateVariableFilter::Designer userFilterDesigner;
+    LinearSmoother hpfCutoffSmoothed, lpfCutoffSmoothed;
+    LinearSmoother hpfOnSmoothed, lpfOnSmoothed;
 
 public:
     /** The preset library. The processor owns it and outlives every editor,
@@ -195,14 +196,20 @@ public:
     std::unique_ptr<PresetManager> presetManager;
 
 private:
-    float limiterGainLeft = 1.0f, limiterGainRight = 1.0f, limiterGainLinked = 1.0f;
-    juce::SmoothedValue<float> limiterOnSmoothed, limiterReleaseSmoothed;
+    OutputLimiter::Gains limiterGains;
+    LinearSmoother limiterOnSmoothed, limiterReleaseSmoothed;
     int limiterMode = 0;
-    juce::SmoothedValue<float> mixSmoothed, driveDbSmoothed, inputGainSmoothed, outputGainSmoothed;
-    juce::SmoothedValue<float> engagedSmoothed, amountSmoothed, freqSmoothed;
+    LinearSmoother mixSmoothed, driveDbSmoothed, inputGainSmoothed, outputGainSmoothed;
+    LinearSmoother engagedSmoothed, amountSmoothed, freqSmoothed;
     int channelsUnlinked = 0;
-    juce::SmoothedValue<float> unlinkSmoothed;
-    juce::SmoothedValue<float> polaritySmoothed, placementSmoothed;
+    LinearSmoother unlinkSmoothed;
+    LinearSmoother polaritySmoothed, placementSmoothed;
+
+    // Per-block conversions, worked out again only when their inputs change.
+    CachedConversion<float, float> inputGainOfDb, outputGainOfDb, driveGainOfDb;
+    CachedConversion<float, int, double> releaseOfMode;
+    CachedConversion<StereoBiquad::Coefficients, double, float, float> bandPassOfDriveAndFreq;
+    CachedConversion<float, double, int> meterReleaseOfBlock;
 
 public:
     /** Activity flag for the editor's indicator light. */
@@ -226,15 +233,27 @@ private:
     void readBlockParameters (bool stereo, double sampleRate);
     void updateLimiterForBlock (bool stereo, double sampleRate);
     void designBandPass (double sampleRate);
+    /** The signal chain's smoothers, in the order RampingControls takes them. */
+    template <typename Processor>
+    static auto chainSmoothers (Processor& processor) noexcept;
     bool anySmootherRamping() const noexcept;
-    SignalChain::Controls steadyControls (bool stereo) noexcept;
-    SignalChain::State loadChainState (const OutputLimiter::Context& limiter) noexcept;
+    SignalChain::ControlValues steadyControls (bool stereo) noexcept;
+    template <int numChannels>
+    SignalChain::Peaks runChain (float* const* channels, int numSamples, double sampleRate, bool limiterActive) noexcept;
+    template <int numChannels>
+    SignalChain::State loadChainState() noexcept;
+    template <int numChannels>
     void storeChainState (const SignalChain::State& state) noexcept;
     template <int numChannels>
-    void runSteady (SignalChain::State& state, float* const* channels, int numSamples, SignalChain::Peaks& peaks) noexcept;
+    void runSteady (
+        SignalChain::State& state, float* const* channels, int numSamples, bool limiterActive, SignalChain::PeakLanes& peaks) noexcept;
     template <int numChannels>
-    void runRamping (
-        SignalChain::State& state, float* const* channels, int numSamples, double sampleRate, SignalChain::Peaks& peaks) noexcept;
+    void runRamping (SignalChain::State& state,
+                     float* const* channels,
+                     int numSamples,
+                     double sampleRate,
+                     bool limiterActive,
+                     SignalChain::PeakLanes& peaks) noexcept;
     void endLimiterBlock (bool wasActive, int numSamples);
     void followMeterPeaks (float inputBlockPeak, float outputBlockPeak, double sampleRate, int numSamples);
 

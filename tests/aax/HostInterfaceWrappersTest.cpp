@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 using namespace aaxmock;
 
@@ -74,6 +75,9 @@ struct HostOffer
 };
 
 std::string offerName (const testing::TestParamInfo<HostOffer>& info) { return info.param.name; }
+
+// What a failure prints for the parameter: its name, not its bytes.
+void PrintTo (const HostOffer& offer, std::ostream* out) { *out << offer.name; }
 
 const std::vector<HostOffer> hostOffers { { "NoHost", false, {} },
                                           { "NothingOffered", true, {} },

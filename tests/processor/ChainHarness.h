@@ -13,7 +13,7 @@ struct SignalChainProbe
 {
     static bool isRamping (const ZelAudioProcessor& processor) { return processor.anySmootherRamping(); }
     static void setApplyingState (ZelAudioProcessor& processor, bool raised) { processor.applyingState.store (raised); }
-    static float limiterGainLeft (const ZelAudioProcessor& processor) { return processor.limiterGainLeft; }
+    static float limiterGainLeft (const ZelAudioProcessor& processor) { return processor.limiterGains.left; }
     static float inputPeak (const ZelAudioProcessor& processor) { return processor.inputPeak.load(); }
     static float outputPeak (const ZelAudioProcessor& processor) { return processor.outputPeak.load(); }
 };

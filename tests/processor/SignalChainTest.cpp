@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string>
 
 using namespace ParameterIds;
 
@@ -164,21 +168,66 @@ TEST (SignalChain, EdgeCasesGiveTheirExactResults)
 }
 
 // The saturator is worked out in double precision: it must round to the
-// float next to the true tanh everywhere, from tiny values to full saturation.
+// float next to the true tanh everywhere. Every 251st float from the
+// smallest subnormal to 100 covers each binade, from the tiny arguments
+// where tanh x is x to the clamped ones where it is 1, with about 33,000
+// arguments, both signs. The largest error is recorded in units of the last
+// place of the float result.
 TEST (SignalChain, SaturatorIsTanhToTheLastBit)
 {
-    for (double magnitude = 1.0e-30; magnitude < 100.0; magnitude *= 1.01)
-        for (const auto sign : { -1.0, 1.0 })
+    const auto fromBits = [] (std::uint32_t bits)
+    {
+        float value;
+        std::memcpy (&value, &bits, sizeof (value));
+        return value;
+    };
+
+    const auto hundred = 0x42c80000u;
+    double largestErrorUlp = 0.0;
+    float atArgument = 0.0f;
+
+    for (std::uint32_t bits = 1; bits <= hundred; bits += 251)
+        for (const auto x : { fromBits (bits), -fromBits (bits) })
         {
-            const auto x = (float) (sign * magnitude);
             const auto exact = std::tanh ((double) x);
-            const auto got = (double) SignalChain::saturate (x);
-            ASSERT_LE (std::abs (got - exact),
-                       0.5 * std::abs ((double) std::nextafter ((float) exact, 2.0f) - (double) (float) exact) + 1.0e-45)
-                << x;
+            const auto nearest = (float) exact;
+            const auto ulp = std::abs ((double) std::nextafter (nearest, (double) nearest <= exact ? 2.0f : -2.0f) - (double) nearest);
+            const auto error = std::abs ((double) LaneMath::tanh (x) - exact);
+            ASSERT_LE (error, 0.5 * std::abs ((double) std::nextafter (nearest, 2.0f) - (double) nearest) + 1.0e-45) << x;
+
+            if (error / ulp > largestErrorUlp)
+            {
+                largestErrorUlp = error / ulp;
+                atArgument = x;
+            }
         }
 
-    EXPECT_TRUE (std::isnan (SignalChain::saturate (std::numeric_limits<float>::quiet_NaN())));
+    RecordProperty ("largestErrorUlp", std::to_string (largestErrorUlp));
+    std::printf ("largest error of the saturator: %.6f ulp, at %.9g\n", largestErrorUlp, (double) atArgument);
+
+    EXPECT_EQ (LaneMath::tanh (1000.0f), 1.0f);
+    EXPECT_EQ (LaneMath::tanh (-std::numeric_limits<float>::infinity()), -1.0f);
+    EXPECT_TRUE (std::isnan (LaneMath::tanh (std::numeric_limits<float>::quiet_NaN())));
+}
+
+// The filter designs' tan stands in for std::tan over the designs' whole
+// range, 0 to 0.49 pi, to a few units in the last place of a double, so its
+// float roundings are std::tan's.
+TEST (SignalChain, DesignTanFollowsTheLibrarysTan)
+{
+    for (double x = 1.0e-6; x <= 0.49 * M_PI; x *= 1.00001)
+    {
+        const auto exact = std::tan (x);
+        ASSERT_NEAR (LaneMath::tan (x), exact, 1.0e-15 * exact) << x;
+    }
+}
+
+// Levels in dB become gains as std::pow (10, dB / 20) gives them, dB / 20
+// taken in float and the result rounded once.
+TEST (SignalChain, DecibelsBecomeTheNearestFloatGain)
+{
+    for (float decibels = -30.0f; decibels <= 36.0f; decibels += 0.0013f)
+        ASSERT_EQ (ChainRules::decibelsToGain (decibels), (float) std::pow (10.0, (double) (decibels / 20.0f))) << decibels;
 }
 
 TEST (SignalChain, BandPassQRisesWithDrive)
@@ -433,4 +482,40 @@ TEST (SignalChain, FlushesDenormals)
     for (const auto& channel : audio)
         for (const auto v : channel)
             ASSERT_NE (std::fpclassify (v), FP_SUBNORMAL);
+}
+
+// Once the parameters are set, how the host cuts the audio into blocks must
+// not matter: the ramps, the runs of samples they are worked out in and the
+// steady path that takes over when they end all give the same samples.
+TEST (SignalChain, BlockSizesGiveTheSameSamples)
+{
+    const auto run = [] (int channels, int blockSize)
+    {
+        ChainHarness harness;
+        harness.prepare (48000.0, 512);
+
+        const std::pair<const char*, float> settings[] = { { zelDriveDb, 33.0f }, { zelFreq, 2500.0f },   { zelAmount, 0.9f },
+                                                           { inputGain, 6.0f },   { outputGain, -4.0f },  { hpfHz, 150.0f },
+                                                           { lpfHz, 7000.0f },    { filterButton, 1.0f }, { msDelayForPhase, 2.5f },
+                                                           { globalMix, 70.0f },  { wetPolarity, 1.0f },  { limiterButton, 2.0f },
+                                                           { channelMode, 1.0f } };
+
+        for (const auto& [id, value] : settings)
+            harness.set (id, value);
+
+        auto audio = testSignal (channels, 6000, 48000.0, 0.9f);
+
+        for (int offset = 0; offset < 6000; offset += blockSize)
+            harness.process (audio, offset, std::min (blockSize, 6000 - offset));
+
+        return audio;
+    };
+
+    for (const auto channels : { 1, 2 })
+    {
+        const auto whole = run (channels, 512);
+
+        for (const auto blockSize : { 1, 7, 31, 33, 100 })
+            EXPECT_EQ (run (channels, blockSize), whole) << channels << " channels, blocks of " << blockSize;
+    }
 }
