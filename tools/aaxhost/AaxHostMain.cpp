@@ -1,8 +1,10 @@
 #include "HostSession.h"
 #include "HostView.h"
 
+#include "../host/HostArguments.h"
 #include "../host/SignalStats.h"
 #include "../host/TestSignal.h"
+#include "../host/WavOutput.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -357,18 +359,7 @@ int runEveryStep (const std::string& path)
 }
 
 //==============================================================================
-struct Arguments
-{
-    juce::StringArray tokens;
-
-    juce::String valueOf (const juce::String& option, const juce::String& fallback = {}) const
-    {
-        const auto index = tokens.indexOf (option);
-        return index >= 0 && index + 1 < tokens.size() ? tokens[index + 1] : fallback;
-    }
-};
-
-int renderToFile (const std::string& path, const Arguments& args)
+int renderToFile (const std::string& path, const HostArguments& args)
 {
     const auto outPath = args.valueOf ("--out");
     if (outPath.isEmpty())
@@ -391,9 +382,8 @@ int renderToFile (const std::string& path, const Arguments& args)
                             blockSize,
                             {},
                             args.tokens.contains ("--bypass") };
-    for (int i = 0; i + 1 < args.tokens.size(); ++i)
-        if (args.tokens[i] == "--set")
-            request.settings.push_back (args.tokens[i + 1].toStdString());
+    for (const auto& setting : args.allValuesOf ("--set"))
+        request.settings.push_back (setting.toStdString());
 
     HostSession session;
     if (auto error = loadAndDescribe (session, path, false); ! error.empty())
@@ -416,12 +406,7 @@ int renderToFile (const std::string& path, const Arguments& args)
         return fail (error);
 
     const juce::File outFile (juce::File::getCurrentWorkingDirectory().getChildFile (outPath));
-    outFile.deleteFile();
-    juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (outFile.createOutputStream().release(), sampleRate, (unsigned int) channels, 32, {}, 0));
-
-    if (writer == nullptr || ! writer->writeFromAudioSampleBuffer (output, 0, output.getNumSamples()))
+    if (! WavOutput::write (outFile, output, sampleRate))
         return fail ("cannot write " + outFile.getFullPathName().toStdString());
 
     std::cout << "rendered " << output.getNumSamples() << " samples x " << channels << " channels at " << sampleRate << " Hz in blocks of "
@@ -435,7 +420,7 @@ int renderToFile (const std::string& path, const Arguments& args)
 
 int main (int argc, char* argv[])
 {
-    Arguments args { juce::StringArray (argv + 1, argc - 1) };
+    HostArguments args { juce::StringArray (argv + 1, argc - 1) };
 
     if (args.tokens.size() < 2)
     {

@@ -1,6 +1,8 @@
+#include "HostArguments.h"
 #include "PluginSession.h"
 #include "SignalStats.h"
 #include "TestSignal.h"
+#include "WavOutput.h"
 #include "XErrorTolerance.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -32,33 +34,13 @@ options for state:
                             it the byte comparison of the two states; repeatable
 )";
 
-struct Arguments
-{
-    juce::StringArray tokens;
-
-    juce::String valueOf (const juce::String& option, const juce::String& fallback = {}) const
-    {
-        const auto index = tokens.indexOf (option);
-        return index >= 0 && index + 1 < tokens.size() ? tokens[index + 1] : fallback;
-    }
-
-    juce::StringArray allValuesOf (const juce::String& option) const
-    {
-        juce::StringArray values;
-        for (int i = 0; i + 1 < tokens.size(); ++i)
-            if (tokens[i] == option)
-                values.add (tokens[i + 1]);
-        return values;
-    }
-};
-
 int fail (const juce::String& message)
 {
     std::cerr << "zel_host: " << message << std::endl;
     return 1;
 }
 
-juce::String applySettings (juce::AudioPluginInstance& instance, const Arguments& args)
+juce::String applySettings (juce::AudioPluginInstance& instance, const HostArguments& args)
 {
     for (const auto& setting : args.allValuesOf ("--set"))
         if (auto error = PluginSession::applySetting (instance, setting); error.isNotEmpty())
@@ -108,7 +90,7 @@ int printInfo (PluginSession& session)
     return 0;
 }
 
-int render (PluginSession& session, const Arguments& args)
+int render (PluginSession& session, const HostArguments& args)
 {
     const juce::File outFile (juce::File::getCurrentWorkingDirectory().getChildFile (args.valueOf ("--out")));
     if (args.valueOf ("--out").isEmpty())
@@ -177,12 +159,7 @@ int render (PluginSession& session, const Arguments& args)
 
     instance->releaseResources();
 
-    outFile.deleteFile();
-    juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (outFile.createOutputStream().release(), sampleRate, (unsigned int) output.getNumChannels(), 32, {}, 0));
-
-    if (writer == nullptr || ! writer->writeFromAudioSampleBuffer (output, 0, output.getNumSamples()))
+    if (! WavOutput::write (outFile, output, sampleRate))
         return fail ("cannot write " + outFile.getFullPathName());
 
     std::cout << "rendered " << output.getNumSamples() << " samples x " << output.getNumChannels() << " channels at " << sampleRate
@@ -193,7 +170,7 @@ int render (PluginSession& session, const Arguments& args)
     return 0;
 }
 
-int roundTripState (PluginSession& session, const Arguments& args)
+int roundTripState (PluginSession& session, const HostArguments& args)
 {
     juce::String error;
     auto original = session.createInstance (48000.0, 512, error);
@@ -363,7 +340,7 @@ int main (int argc, char* argv[])
 {
     tolerateXErrors();
     juce::ScopedJuceInitialiser_GUI juce;
-    Arguments args { juce::StringArray (argv + 1, argc - 1) };
+    HostArguments args { juce::StringArray (argv + 1, argc - 1) };
 
     if (args.tokens.size() < 2)
     {
