@@ -55,7 +55,7 @@ std::string AlgorithmContext::prepare (
             case ContextField::Kind::privateData:
             case ContextField::Kind::temporaryData:
             {
-                blocks.emplace_back (new uint64_t[std::max<size_t> ((field.size + 7) / 8, 1)]());
+                blocks.push_back (std::make_unique<uint64_t[]> (std::max<size_t> ((field.size + 7) / 8, 1)));
                 slot = blocks.back().get();
                 privateData.emplace_back (&field, slot);
                 break;

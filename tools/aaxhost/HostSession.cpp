@@ -314,16 +314,17 @@ std::string render (HostSession& session,
         ! error.empty())
         return error;
 
+    std::vector<const float*> in (input.size());
+    std::vector<float*> out (input.size());
+
     for (int start = 0; start < numSamples; start += request.blockSize)
     {
         const auto length = std::min (request.blockSize, numSamples - start);
-        std::vector<const float*> in;
-        std::vector<float*> out;
 
         for (size_t ch = 0; ch < input.size(); ++ch)
         {
-            in.push_back (input[ch] + start);
-            out.push_back (output[ch] + start);
+            in[ch] = input[ch] + start;
+            out[ch] = output[ch] + start;
         }
 
         if (const auto result = instance.effect->GenerateCoefficients(); result != AAX_SUCCESS)
