@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace
 {
