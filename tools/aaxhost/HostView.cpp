@@ -119,20 +119,22 @@ std::string showAndCloseView (EffectInstance& instance)
         HostViewContainer container (window);
         gui->SetViewContainer (static_cast<AAX_IACFViewContainer_V3*> (&container));
 
+        // A library without a symbol table cannot be pumped; there is nothing to wait for.
+        const auto canPump = module.pumpMessages();
         Window view = 0;
         int colours = 0;
-        const auto painted = pumpUntil (module,
-                                        display,
-                                        [&]
-                                        {
-                                            const auto children = childrenOf (display, window);
-                                            view = children.empty() ? 0 : children.front();
+        const auto painted = canPump && pumpUntil (module,
+                                                   display,
+                                                   [&]
+                                                   {
+                                                       const auto children = childrenOf (display, window);
+                                                       view = children.empty() ? 0 : children.front();
 
-                                            colours = view != 0 ? coloursIn (display, view, width, height) : 0;
-                                            return colours > 2;
-                                        });
+                                                       colours = view != 0 ? coloursIn (display, view, width, height) : 0;
+                                                       return colours > 2;
+                                                   });
 
-        if (! module.pumpMessages())
+        if (! canPump)
             error = "the library has no symbol table in which to find its message dispatch, so the view cannot be pumped";
         else if (view == 0)
             error = "the view attached no window to the host's window";
