@@ -294,7 +294,6 @@ void ZelAudioProcessor::readBlockParameters (bool stereo, double sampleRate)
     driveDbSmoothed.setTargetValue (readValue (zelDriveDbValue, 18.0f, 0.0f, 36.0f));
     freqSmoothed.setTargetValue (readValue (zelFreqValue, 1000.0f, 30.0f, 5000.0f));
     amountSmoothed.setTargetValue (readValue (zelAmountValue, 0.5f, 0.0f, 1.0f));
-    designBandPass (sampleRate);
 
     placementSmoothed.setTargetValue (readChoice (filterButtonValue, 1) == 1 ? 1.0f : 0.0f);
     polaritySmoothed.setTargetValue (readSwitch (wetPolarityValue) ? -1.0f : 1.0f);
@@ -390,7 +389,7 @@ SignalChain::Peaks ZelAudioProcessor::runChain (float* const* channels, int numS
     SignalChain::PeakLanes peaks;
 
     if (! anySmootherRamping())
-        runSteady<numChannels> (state, channels, numSamples, limiterActive, peaks);
+        runSteady<numChannels> (state, channels, numSamples, sampleRate, limiterActive, peaks);
     else
         runRamping<numChannels> (state, channels, numSamples, sampleRate, limiterActive, peaks);
 
@@ -454,9 +453,15 @@ SignalChain::ControlValues ZelAudioProcessor::steadyControls (bool stereo) noexc
 }
 
 template <int numChannels>
-void ZelAudioProcessor::runSteady (
-    SignalChain::State& state, float* const* channels, int numSamples, bool limiterActive, SignalChain::PeakLanes& peaks) noexcept
+void ZelAudioProcessor::runSteady (SignalChain::State& state,
+                                   float* const* channels,
+                                   int numSamples,
+                                   double sampleRate,
+                                   bool limiterActive,
+                                   SignalChain::PeakLanes& peaks) noexcept
 {
+    // A ramping block designs its band-pass per sample, so only a steady one needs this.
+    designBandPass (sampleRate);
     const auto values = steadyControls (numChannels == 2);
     const auto controls = SignalChain::Controls::from (
         values,
