@@ -126,7 +126,7 @@ void ZelAudioProcessor::prepareLimiter (double sampleRate)
 
     limiterGains = {};
 
-    limiterMode = ChainRules::readChoice (limiterButtonValue, 2);
+    const auto limiterMode = ChainRules::readChoice (limiterButtonValue, 2);
     setWithoutRamp (limiterReleaseSmoothed, sampleRate, limiterRampSeconds, OutputLimiter::releaseCoefficient (limiterMode, sampleRate));
     setWithoutRamp (limiterOnSmoothed, sampleRate, limiterRampSeconds, limiterMode != 0 ? 1.0f : 0.0f);
 }
@@ -323,7 +323,6 @@ void ZelAudioProcessor::updateLimiterForBlock (bool stereo, double sampleRate)
 {
     const auto mode = ChainRules::readChoice (limiterButtonValue, 2);
     limiterOnSmoothed.setTargetValue (mode != 0 ? 1.0f : 0.0f);
-    limiterMode = mode;
     limiterReleaseSmoothed.setTargetValue (releaseOfMode.get (OutputLimiter::releaseCoefficient, mode, sampleRate));
 
     if (! stereo)

@@ -198,7 +198,6 @@ public:
 private:
     OutputLimiter::Gains limiterGains;
     LinearSmoother limiterOnSmoothed, limiterReleaseSmoothed;
-    int limiterMode = 0;
     LinearSmoother mixSmoothed, driveDbSmoothed, inputGainSmoothed, outputGainSmoothed;
     LinearSmoother engagedSmoothed, amountSmoothed, freqSmoothed;
     int channelsUnlinked = 0;
