@@ -872,6 +872,7 @@ juce::MemoryBlock blockFromTree (const juce::ValueTree& tree)
 
 void ZelAudioProcessor::captureCurrentState (juce::MemoryBlock& dest)
 {
+    // The framework's copy is the one taken under the tree's lock.
     auto copy = valueTreeState.copyState();
     copy.setProperty (ParameterState::filterOffSentinelsVersion, 1, nullptr);
     ParameterState::stripTransientState (copy);
@@ -1058,11 +1059,7 @@ bool ZelAudioProcessor::readSlotState (int slot, juce::MemoryBlock& dest)
         return isValidSlotState (dest);
     }
 
-    // The framework's copy is the one taken under the tree's lock.
-    auto copy = valueTreeState.copyState();
-    copy.setProperty (ParameterState::filterOffSentinelsVersion, 1, nullptr);
-    ParameterState::stripTransientState (copy);
-    dest = blockFromTree (copy);
+    captureCurrentState (dest);
     return isValidSlotState (dest);
 }
 
