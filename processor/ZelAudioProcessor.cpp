@@ -1016,10 +1016,6 @@ void ZelAudioProcessor::setSlotMetadata (
 bool ZelAudioProcessor::writeSlotState (int slot, const juce::MemoryBlock& block)
 {
     slot = limitSlot (slot);
-
-    if (! isValidSlotState (block))
-        return false;
-
     auto tree = parameterTreeFromBlock (block);
 
     if (! tree.isValid())
