@@ -1,15 +1,13 @@
 #include "PhaseDelayLine.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 
 void PhaseDelayLine::prepare (int maximumDelaySamples)
 {
     // Room for the interpolation partner of the longest delay.
-    const auto needed = (unsigned) std::max (maximumDelaySamples, 0) + 2u;
-    size = 4;
-
-    while (size < needed)
-        size <<= 1;
+    size = (unsigned) juce::nextPowerOfTwo (std::max (maximumDelaySamples + 2, 4));
 
     ring.assign ((size_t) size * 2, 0.0f);
     position = 0;

@@ -126,7 +126,7 @@ void ZelAudioProcessor::prepareLimiter (double sampleRate)
 
     limiterGains = {};
 
-    limiterMode = ChainRules::readChoice (limiterButtonValue, 2);
+    const auto limiterMode = ChainRules::readChoice (limiterButtonValue, 2);
     setWithoutRamp (limiterReleaseSmoothed, sampleRate, limiterRampSeconds, OutputLimiter::releaseCoefficient (limiterMode, sampleRate));
     setWithoutRamp (limiterOnSmoothed, sampleRate, limiterRampSeconds, limiterMode != 0 ? 1.0f : 0.0f);
 }
@@ -294,7 +294,6 @@ void ZelAudioProcessor::readBlockParameters (bool stereo, double sampleRate)
     driveDbSmoothed.setTargetValue (readValue (zelDriveDbValue, 18.0f, 0.0f, 36.0f));
     freqSmoothed.setTargetValue (readValue (zelFreqValue, 1000.0f, 30.0f, 5000.0f));
     amountSmoothed.setTargetValue (readValue (zelAmountValue, 0.5f, 0.0f, 1.0f));
-    designBandPass (sampleRate);
 
     placementSmoothed.setTargetValue (readChoice (filterButtonValue, 1) == 1 ? 1.0f : 0.0f);
     polaritySmoothed.setTargetValue (readSwitch (wetPolarityValue) ? -1.0f : 1.0f);
@@ -324,7 +323,6 @@ void ZelAudioProcessor::updateLimiterForBlock (bool stereo, double sampleRate)
 {
     const auto mode = ChainRules::readChoice (limiterButtonValue, 2);
     limiterOnSmoothed.setTargetValue (mode != 0 ? 1.0f : 0.0f);
-    limiterMode = mode;
     limiterReleaseSmoothed.setTargetValue (releaseOfMode.get (OutputLimiter::releaseCoefficient, mode, sampleRate));
 
     if (! stereo)
@@ -390,7 +388,7 @@ SignalChain::Peaks ZelAudioProcessor::runChain (float* const* channels, int numS
     SignalChain::PeakLanes peaks;
 
     if (! anySmootherRamping())
-        runSteady<numChannels> (state, channels, numSamples, limiterActive, peaks);
+        runSteady<numChannels> (state, channels, numSamples, sampleRate, limiterActive, peaks);
     else
         runRamping<numChannels> (state, channels, numSamples, sampleRate, limiterActive, peaks);
 
@@ -454,9 +452,15 @@ SignalChain::ControlValues ZelAudioProcessor::steadyControls (bool stereo) noexc
 }
 
 template <int numChannels>
-void ZelAudioProcessor::runSteady (
-    SignalChain::State& state, float* const* channels, int numSamples, bool limiterActive, SignalChain::PeakLanes& peaks) noexcept
+void ZelAudioProcessor::runSteady (SignalChain::State& state,
+                                   float* const* channels,
+                                   int numSamples,
+                                   double sampleRate,
+                                   bool limiterActive,
+                                   SignalChain::PeakLanes& peaks) noexcept
 {
+    // A ramping block designs its band-pass per sample, so only a steady one needs this.
+    designBandPass (sampleRate);
     const auto values = steadyControls (numChannels == 2);
     const auto controls = SignalChain::Controls::from (
         values,
@@ -868,6 +872,7 @@ juce::MemoryBlock blockFromTree (const juce::ValueTree& tree)
 
 void ZelAudioProcessor::captureCurrentState (juce::MemoryBlock& dest)
 {
+    // The framework's copy is the one taken under the tree's lock.
     auto copy = valueTreeState.copyState();
     copy.setProperty (ParameterState::filterOffSentinelsVersion, 1, nullptr);
     ParameterState::stripTransientState (copy);
@@ -1011,10 +1016,6 @@ void ZelAudioProcessor::setSlotMetadata (
 bool ZelAudioProcessor::writeSlotState (int slot, const juce::MemoryBlock& block)
 {
     slot = limitSlot (slot);
-
-    if (! isValidSlotState (block))
-        return false;
-
     auto tree = parameterTreeFromBlock (block);
 
     if (! tree.isValid())
@@ -1054,11 +1055,7 @@ bool ZelAudioProcessor::readSlotState (int slot, juce::MemoryBlock& dest)
         return isValidSlotState (dest);
     }
 
-    // The framework's copy is the one taken under the tree's lock.
-    auto copy = valueTreeState.copyState();
-    copy.setProperty (ParameterState::filterOffSentinelsVersion, 1, nullptr);
-    ParameterState::stripTransientState (copy);
-    dest = blockFromTree (copy);
+    captureCurrentState (dest);
     return isValidSlotState (dest);
 }
 

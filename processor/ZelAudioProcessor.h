@@ -198,7 +198,6 @@ public:
 private:
     OutputLimiter::Gains limiterGains;
     LinearSmoother limiterOnSmoothed, limiterReleaseSmoothed;
-    int limiterMode = 0;
     LinearSmoother mixSmoothed, driveDbSmoothed, inputGainSmoothed, outputGainSmoothed;
     LinearSmoother engagedSmoothed, amountSmoothed, freqSmoothed;
     int channelsUnlinked = 0;
@@ -245,8 +244,12 @@ private:
     template <int numChannels>
     void storeChainState (const SignalChain::State& state) noexcept;
     template <int numChannels>
-    void runSteady (
-        SignalChain::State& state, float* const* channels, int numSamples, bool limiterActive, SignalChain::PeakLanes& peaks) noexcept;
+    void runSteady (SignalChain::State& state,
+                    float* const* channels,
+                    int numSamples,
+                    double sampleRate,
+                    bool limiterActive,
+                    SignalChain::PeakLanes& peaks) noexcept;
     template <int numChannels>
     void runRamping (SignalChain::State& state,
                      float* const* channels,
