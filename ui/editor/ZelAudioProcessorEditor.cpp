@@ -7,6 +7,7 @@
 #include "MrvStateMenu.h"
 #include "StateClipboard.h"
 #include "processor/HostStateDocument.h"
+#include "processor/ParameterState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,13 +81,13 @@ int choiceIndexOf (const juce::RangedAudioParameter* parameter, const juce::Audi
     return juce::jlimit (0, 2, index);
 }
 
-/** The value of the first node (depth-first) holding a property of this name,
-    when it reads as a finite number. */
-std::optional<double> findNumericProperty (const juce::ValueTree& tree, const juce::Identifier& name)
+/** The value of the first PARAM node (depth-first) with this id, when it
+    reads as a finite number. */
+std::optional<double> findParamValue (const juce::ValueTree& tree, const juce::String& parameterId)
 {
-    if (tree.hasProperty (name))
+    if (tree.hasType (ParameterState::paramType) && tree.getProperty (ParameterState::idProperty).toString() == parameterId)
     {
-        const auto& value = tree.getProperty (name);
+        const auto& value = tree.getProperty (ParameterState::valueProperty);
         double number = 0.0;
 
         if (value.isInt() || value.isInt64() || value.isDouble() || value.isBool())
@@ -103,7 +104,7 @@ std::optional<double> findNumericProperty (const juce::ValueTree& tree, const ju
     }
 
     for (const auto& child : tree)
-        if (const auto found = findNumericProperty (child, name))
+        if (const auto found = findParamValue (child, parameterId))
             return found;
 
     return std::nullopt;
@@ -1072,7 +1073,7 @@ bool ZelAudioProcessorEditor::snapshotSlotBaseline (int slot)
 
             if (parameter == nullptr)
                 value = 0.0f;
-            else if (const auto found = findNumericProperty (tree, parameter->paramID))
+            else if (const auto found = findParamValue (tree, parameter->paramID))
                 value = limitBaselineValue (parameter->convertTo0to1 ((float) *found));
             else
                 value = parameter->getValue();
