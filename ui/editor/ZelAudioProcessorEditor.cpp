@@ -2040,16 +2040,11 @@ void ZelAudioProcessorEditor::loadPresetIntoActiveSlot (const juce::String& pres
         return;
     }
 
-    const auto wasBypassed = isOn (bypassParameter);
-
     if (! presetManager->loadPresetFile (file, PresetManager::BypassOnLoad::keepLive))
     {
         showMessage (PresetDialogTexts::presetUnreadable (presetDisplayName (wanted)));
         return;
     }
-
-    if (bypassParameter != nullptr && isOn (bypassParameter) != wasBypassed)
-        bypassParameter->setValueNotifyingHost (wasBypassed ? 1.0f : 0.0f);
 
     // The id of the file that was read, as the processor records it.
     id = presetManager->presetIdForFile (file);
