@@ -176,16 +176,8 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
     // the released switch is part of the background.
     addAndMakeVisible (bypassButton);
     bypassButton.onImage = toggleImage;
-    bypassButton.repaint();
-
-    if (! bypassButton.offImage.isValid())
-    {
-        bypassButton.offImage = toggleImage;
-        bypassButton.repaint();
-    }
-
+    bypassButton.offImage = toggleImage;
     bypassButton.drawOnlyWhileDown = true;
-    bypassButton.repaint();
     bypassAttachment = makeButtonAttachment (ParameterIds::bypassOn, bypassButton);
 
     for (auto* panel : { &settingsPanel, &infoPanel })
@@ -237,13 +229,6 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
     setupTopBar();
     setupOverlays();
 
-    for (size_t slot = 0; slot < 2; ++slot)
-    {
-        cachedSlotHasBaseline[slot] = false;
-        cachedSlotDirty[slot] = false;
-        cachedSlotBaseline[slot].fill (0.0f);
-    }
-
     snapshotSlotBaseline (0);
     snapshotSlotBaseline (1);
 
@@ -264,9 +249,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
 
     lastSlowTick = juce::Time::getMillisecondCounter();
     startTimer (timerIntervalMs);
-
-    if (! closing)
-        tick (juce::Time::getMillisecondCounter());
+    tick (juce::Time::getMillisecondCounter());
 }
 
 ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
