@@ -2106,7 +2106,7 @@ void ZelAudioProcessorEditor::saveWithOverwriteCheck (juce::Component::SafePoint
 
     if (! isLoadablePresetFile (target))
     {
-        owner->showPresetSaveError (name);
+        owner->savePreset (name);
         owner->repaint();
         return;
     }
@@ -2122,14 +2122,14 @@ void ZelAudioProcessorEditor::saveWithOverwriteCheck (juce::Component::SafePoint
                                       if (auto* e = editor.getComponent())
                                       {
                                           if (answer == 1)
-                                              e->showPresetSaveError (name);
+                                              e->savePreset (name);
 
                                           e->repaint();
                                       }
                                   });
 }
 
-void ZelAudioProcessorEditor::showPresetSaveError (const juce::String& name)
+void ZelAudioProcessorEditor::savePreset (const juce::String& name)
 {
     if (presetManager == nullptr)
         return;

@@ -213,7 +213,8 @@ private:
     void flashPresetDisplay();
     void showSavePresetDialog();
     static void saveWithOverwriteCheck (juce::Component::SafePointer<ZelAudioProcessorEditor> editor, int result, const juce::String& text);
-    void showPresetSaveError (const juce::String& name);
+    /** Saves the live state as a user preset and loads it; a failure is shown. */
+    void savePreset (const juce::String& name);
     void confirmDeletePreset();
     static void
         deleteConfirmedPreset (juce::Component::SafePointer<ZelAudioProcessorEditor> editor, int result, const juce::String& presetId);
