@@ -285,7 +285,6 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
         }
 
         dialogStack.clear();
-        refreshDialogStack();
     }
     else
     {
@@ -314,8 +313,6 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
 
         presetBrowserBox = nullptr;
         stateMenuBox = nullptr;
-        topDialog = nullptr;
-        dialogCount = 0;
         destroyAttachments();
     }
 
@@ -1243,7 +1240,7 @@ void ZelAudioProcessorEditor::setSettingsPanelOpen (bool open)
 bool ZelAudioProcessorEditor::isOutsideOpenPanel (juce::Point<int> screenPosition) const
 {
     // The logo's own click toggles the panel, and a dialog takes every click.
-    return infoPanel.isVisible() && dialogCount == 0 && ! infoPanel.getScreenBounds().contains (screenPosition) &&
+    return infoPanel.isVisible() && dialogStack.empty() && ! infoPanel.getScreenBounds().contains (screenPosition) &&
            ! panelToggleHitbox.getScreenBounds().contains (screenPosition);
 }
 
@@ -1484,7 +1481,7 @@ int ZelAudioProcessorEditor::shortcutCommandFor (const juce::KeyPress& key)
 
 bool ZelAudioProcessorEditor::shortcutsMayAct() const
 {
-    if (closing || dialogCount > 0 || ! audioProcessor->uiShortcutsEnabled.load())
+    if (closing || ! dialogStack.empty() || ! audioProcessor->uiShortcutsEnabled.load())
         return false;
 
     for (auto* c = juce::Component::getCurrentlyFocusedComponent(); c != nullptr; c = c->getParentComponent())
@@ -1736,7 +1733,7 @@ void ZelAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Componen
 
     addAndMakeVisible (*dialog);
     dialogStack.push_back (std::move (dialog));
-    refreshDialogStack();
+    keepTopDialogInFront();
 }
 
 void ZelAudioProcessorEditor::removeEmbeddedDialog (juce::Component* dialog)
@@ -1766,26 +1763,23 @@ void ZelAudioProcessorEditor::removeEmbeddedDialog (juce::Component* dialog)
     dialog->setLookAndFeel (nullptr);
     removeChildComponent (dialog);
     dialogStack.erase (found);
-    refreshDialogStack();
-}
-
-void ZelAudioProcessorEditor::refreshDialogStack()
-{
-    dialogCount = (int) dialogStack.size();
-    topDialog = dialogStack.empty() ? nullptr : dialogStack.back().get();
     keepTopDialogInFront();
 }
 
+juce::Component* ZelAudioProcessorEditor::topDialog() const { return dialogStack.empty() ? nullptr : dialogStack.back().get(); }
+
 void ZelAudioProcessorEditor::keepTopDialogInFront()
 {
-    if (dialogCount < 1 || topDialog == nullptr)
+    auto* top = topDialog();
+
+    if (top == nullptr)
         return;
 
-    topDialog->setBounds (getLocalBounds());
-    topDialog->toFront (true);
+    top->setBounds (getLocalBounds());
+    top->toFront (true);
 
-    if (topDialog->isShowing())
-        topDialog->grabKeyboardFocus();
+    if (top->isShowing())
+        top->grabKeyboardFocus();
 }
 
 void ZelAudioProcessorEditor::componentVisibilityChanged (juce::Component& component)
