@@ -1712,11 +1712,7 @@ bool ZelAudioProcessorEditor::pasteStateFromClipboard (int slot)
     if (! audioProcessor->isValidSlotState (entry.state) || ! audioProcessor->writeSlotState (slot, entry.state))
         return false;
 
-    juce::Array<float> baseline;
-
-    for (auto value : entry.baseline)
-        baseline.add (value);
-
+    const juce::Array<float> baseline (entry.baseline.data(), (int) entry.baseline.size());
     audioProcessor->setSlotMetadata (slot, presetIdOrDefault (entry.presetName), entry.dirty, entry.hasBaseline, baseline);
     refreshSlotCache (slot);
     return true;
