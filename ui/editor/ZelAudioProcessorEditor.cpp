@@ -1708,8 +1708,8 @@ bool ZelAudioProcessorEditor::pasteStateFromClipboard (int slot)
     slot = juce::jlimit (0, 1, slot);
     const auto entry = stateClipboard().load();
 
-    // Checked outside the clipboard's lock, before the processor sees it.
-    if (! audioProcessor->isValidSlotState (entry.state) || ! audioProcessor->writeSlotState (slot, entry.state))
+    // The processor refuses a state it cannot read before it changes anything.
+    if (! audioProcessor->writeSlotState (slot, entry.state))
         return false;
 
     const juce::Array<float> baseline (entry.baseline.data(), (int) entry.baseline.size());
