@@ -80,15 +80,9 @@ PresetCalloutContent::PresetCalloutContent (std::vector<PresetBrowserRow> rows,
         if (row.kind == PresetBrowserRowKind::folder)
             folders().emplace (row.folderKey(), true);
 
+    // The rows select the current preset; the scroll to it waits for the list's size.
     rebuildRows();
-
-    const auto current = findCurrentRow();
-
-    if (current >= 0)
-    {
-        list.selectRow (current, true, true);
-        pendingScrollToCurrent = true;
-    }
+    pendingScrollToCurrent = findCurrentRow() >= 0;
 
     setWantsKeyboardFocus (true);
 }
