@@ -2263,17 +2263,8 @@ void ZelAudioProcessorEditor::destroyAttachments()
 
 void ZelAudioProcessorEditor::releaseWidgetState()
 {
-    stopTimer();
-    inputMeter.clearSources();
-    outputMeter.clearSources();
-
     for (auto* knob : { &hpfKnob, &mixKnob, &lpfKnob })
-    {
-        knob->onValueChange = nullptr;
-        knob->onDragStart = nullptr;
-        knob->onDragEnd = nullptr;
         knob->setLookAndFeel (nullptr);
-    }
 
     for (auto* caption : { &hpfTextOverlay, &mixTextOverlay, &lpfTextOverlay })
         caption->slider = nullptr;
