@@ -200,15 +200,10 @@ void PresetCalloutContent::setAnchorPosition (juce::Point<int> position)
     hasAnchorPosition = true;
 }
 
-juce::CallOutBox* PresetCalloutContent::findEnclosingCallOutBox (juce::Component& component)
-{
-    return component.findParentComponentOfClass<juce::CallOutBox>();
-}
-
 void PresetCalloutContent::updateCalloutHeight()
 {
     const auto height = heightForVisibleRows ((int) visibleRows.size());
-    auto* box = findEnclosingCallOutBox (*this);
+    auto* box = findParentComponentOfClass<juce::CallOutBox>();
 
     if (box == nullptr)
     {
