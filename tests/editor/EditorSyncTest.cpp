@@ -345,3 +345,33 @@ TEST (EditorRefresh, SlotBLiveWhenTheEditorOpens)
     EXPECT_EQ (probe.presetDisplay().getButtonText(), " Fat Snare ");
     processor.releaseResources();
 }
+
+TEST (EditorRefresh, ASlotWithoutBaselineTakesItsOwnStoredValues)
+{
+    ZelAudioProcessor processor;
+    auto* drive = processor.valueTreeState.getParameter (zelDriveDb);
+    ASSERT_NE (drive, nullptr);
+
+    // Slot B holds drive 30 dB while the live slot A is back at the default,
+    // and the processor keeps no baseline for B.
+    juce::MemoryBlock stateB;
+    drive->setValueNotifyingHost (drive->convertTo0to1 (30.0f));
+    ASSERT_TRUE (processor.readSlotState (0, stateB));
+    drive->setValueNotifyingHost (drive->getDefaultValue());
+    ASSERT_TRUE (processor.writeSlotState (1, stateB));
+    processor.setSlotMetadata (1, "Factory/Default", false, false, {});
+
+    ZelAudioProcessorEditor editor (processor);
+    const EditorProbe probe (editor);
+    probe.stopTimer();
+
+    int driveIndex = 0;
+
+    while (driveIndex < numTracked && juce::String (tracked[(size_t) driveIndex]) != zelDriveDb)
+        ++driveIndex;
+
+    ASSERT_LT (driveIndex, numTracked);
+    ASSERT_TRUE (probe.cachedHasBaseline (1));
+    EXPECT_NEAR (probe.cachedBaseline (1, driveIndex), drive->convertTo0to1 (30.0f), 1.0e-6f);
+    EXPECT_NEAR (probe.cachedBaseline (0, driveIndex), drive->getDefaultValue(), 1.0e-6f);
+}

@@ -136,8 +136,8 @@ struct EditorProbe
     EphemeralOverlay& buttonFlash() const { return editor.buttonFlashOverlay; }
     bool cachedHasBaseline (int slot) const { return editor.cachedSlotHasBaseline[(size_t) slot]; }
     float cachedBaseline (int slot, int index) const { return editor.cachedSlotBaseline[(size_t) slot][(size_t) index]; }
-    int dialogCount() const { return editor.dialogCount; }
-    juce::Component* topDialog() const { return editor.topDialog.getComponent(); }
+    int dialogCount() const { return (int) editor.dialogStack.size(); }
+    juce::Component* topDialog() const { return editor.topDialog(); }
 
     /** A click on a bar button, as its listener hears it. */
     void click (juce::Button& button) const { editor.buttonClicked (&button); }

@@ -7,6 +7,7 @@
 #include "MrvStateMenu.h"
 #include "StateClipboard.h"
 #include "processor/HostStateDocument.h"
+#include "processor/ParameterState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,13 +81,13 @@ int choiceIndexOf (const juce::RangedAudioParameter* parameter, const juce::Audi
     return juce::jlimit (0, 2, index);
 }
 
-/** The value of the first node (depth-first) holding a property of this name,
-    when it reads as a finite number. */
-std::optional<double> findNumericProperty (const juce::ValueTree& tree, const juce::Identifier& name)
+/** The value of the first PARAM node (depth-first) with this id, when it
+    reads as a finite number. */
+std::optional<double> findParamValue (const juce::ValueTree& tree, const juce::String& parameterId)
 {
-    if (tree.hasProperty (name))
+    if (tree.hasType (ParameterState::paramType) && tree.getProperty (ParameterState::idProperty).toString() == parameterId)
     {
-        const auto& value = tree.getProperty (name);
+        const auto& value = tree.getProperty (ParameterState::valueProperty);
         double number = 0.0;
 
         if (value.isInt() || value.isInt64() || value.isDouble() || value.isBool())
@@ -103,7 +104,7 @@ std::optional<double> findNumericProperty (const juce::ValueTree& tree, const ju
     }
 
     for (const auto& child : tree)
-        if (const auto found = findNumericProperty (child, name))
+        if (const auto found = findParamValue (child, parameterId))
             return found;
 
     return std::nullopt;
@@ -175,16 +176,8 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
     // the released switch is part of the background.
     addAndMakeVisible (bypassButton);
     bypassButton.onImage = toggleImage;
-    bypassButton.repaint();
-
-    if (! bypassButton.offImage.isValid())
-    {
-        bypassButton.offImage = toggleImage;
-        bypassButton.repaint();
-    }
-
+    bypassButton.offImage = toggleImage;
     bypassButton.drawOnlyWhileDown = true;
-    bypassButton.repaint();
     bypassAttachment = makeButtonAttachment (ParameterIds::bypassOn, bypassButton);
 
     for (auto* panel : { &settingsPanel, &infoPanel })
@@ -236,13 +229,6 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
     setupTopBar();
     setupOverlays();
 
-    for (size_t slot = 0; slot < 2; ++slot)
-    {
-        cachedSlotHasBaseline[slot] = false;
-        cachedSlotDirty[slot] = false;
-        cachedSlotBaseline[slot].fill (0.0f);
-    }
-
     snapshotSlotBaseline (0);
     snapshotSlotBaseline (1);
 
@@ -263,9 +249,7 @@ ZelAudioProcessorEditor::ZelAudioProcessorEditor (ZelAudioProcessor& processorTo
 
     lastSlowTick = juce::Time::getMillisecondCounter();
     startTimer (timerIntervalMs);
-
-    if (! closing)
-        tick (juce::Time::getMillisecondCounter());
+    tick (juce::Time::getMillisecondCounter());
 }
 
 ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
@@ -301,7 +285,6 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
         }
 
         dialogStack.clear();
-        refreshDialogStack();
     }
     else
     {
@@ -330,8 +313,6 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
 
         presetBrowserBox = nullptr;
         stateMenuBox = nullptr;
-        topDialog = nullptr;
-        dialogCount = 0;
         destroyAttachments();
     }
 
@@ -1072,7 +1053,7 @@ bool ZelAudioProcessorEditor::snapshotSlotBaseline (int slot)
 
             if (parameter == nullptr)
                 value = 0.0f;
-            else if (const auto found = findNumericProperty (tree, parameter->paramID))
+            else if (const auto found = findParamValue (tree, parameter->paramID))
                 value = limitBaselineValue (parameter->convertTo0to1 ((float) *found));
             else
                 value = parameter->getValue();
@@ -1259,7 +1240,7 @@ void ZelAudioProcessorEditor::setSettingsPanelOpen (bool open)
 bool ZelAudioProcessorEditor::isOutsideOpenPanel (juce::Point<int> screenPosition) const
 {
     // The logo's own click toggles the panel, and a dialog takes every click.
-    return infoPanel.isVisible() && dialogCount == 0 && ! infoPanel.getScreenBounds().contains (screenPosition) &&
+    return infoPanel.isVisible() && dialogStack.empty() && ! infoPanel.getScreenBounds().contains (screenPosition) &&
            ! panelToggleHitbox.getScreenBounds().contains (screenPosition);
 }
 
@@ -1500,7 +1481,7 @@ int ZelAudioProcessorEditor::shortcutCommandFor (const juce::KeyPress& key)
 
 bool ZelAudioProcessorEditor::shortcutsMayAct() const
 {
-    if (closing || dialogCount > 0 || ! audioProcessor->uiShortcutsEnabled.load())
+    if (closing || ! dialogStack.empty() || ! audioProcessor->uiShortcutsEnabled.load())
         return false;
 
     for (auto* c = juce::Component::getCurrentlyFocusedComponent(); c != nullptr; c = c->getParentComponent())
@@ -1727,15 +1708,11 @@ bool ZelAudioProcessorEditor::pasteStateFromClipboard (int slot)
     slot = juce::jlimit (0, 1, slot);
     const auto entry = stateClipboard().load();
 
-    // Checked outside the clipboard's lock, before the processor sees it.
-    if (! audioProcessor->isValidSlotState (entry.state) || ! audioProcessor->writeSlotState (slot, entry.state))
+    // The processor refuses a state it cannot read before it changes anything.
+    if (! audioProcessor->writeSlotState (slot, entry.state))
         return false;
 
-    juce::Array<float> baseline;
-
-    for (auto value : entry.baseline)
-        baseline.add (value);
-
+    const juce::Array<float> baseline (entry.baseline.data(), (int) entry.baseline.size());
     audioProcessor->setSlotMetadata (slot, presetIdOrDefault (entry.presetName), entry.dirty, entry.hasBaseline, baseline);
     refreshSlotCache (slot);
     return true;
@@ -1752,7 +1729,7 @@ void ZelAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Componen
 
     addAndMakeVisible (*dialog);
     dialogStack.push_back (std::move (dialog));
-    refreshDialogStack();
+    keepTopDialogInFront();
 }
 
 void ZelAudioProcessorEditor::removeEmbeddedDialog (juce::Component* dialog)
@@ -1782,26 +1759,23 @@ void ZelAudioProcessorEditor::removeEmbeddedDialog (juce::Component* dialog)
     dialog->setLookAndFeel (nullptr);
     removeChildComponent (dialog);
     dialogStack.erase (found);
-    refreshDialogStack();
-}
-
-void ZelAudioProcessorEditor::refreshDialogStack()
-{
-    dialogCount = (int) dialogStack.size();
-    topDialog = dialogStack.empty() ? nullptr : dialogStack.back().get();
     keepTopDialogInFront();
 }
 
+juce::Component* ZelAudioProcessorEditor::topDialog() const { return dialogStack.empty() ? nullptr : dialogStack.back().get(); }
+
 void ZelAudioProcessorEditor::keepTopDialogInFront()
 {
-    if (dialogCount < 1 || topDialog == nullptr)
+    auto* top = topDialog();
+
+    if (top == nullptr)
         return;
 
-    topDialog->setBounds (getLocalBounds());
-    topDialog->toFront (true);
+    top->setBounds (getLocalBounds());
+    top->toFront (true);
 
-    if (topDialog->isShowing())
-        topDialog->grabKeyboardFocus();
+    if (top->isShowing())
+        top->grabKeyboardFocus();
 }
 
 void ZelAudioProcessorEditor::componentVisibilityChanged (juce::Component& component)
@@ -2039,16 +2013,11 @@ void ZelAudioProcessorEditor::loadPresetIntoActiveSlot (const juce::String& pres
         return;
     }
 
-    const auto wasBypassed = isOn (bypassParameter);
-
     if (! presetManager->loadPresetFile (file, PresetManager::BypassOnLoad::keepLive))
     {
         showMessage (PresetDialogTexts::presetUnreadable (presetDisplayName (wanted)));
         return;
     }
-
-    if (bypassParameter != nullptr && isOn (bypassParameter) != wasBypassed)
-        bypassParameter->setValueNotifyingHost (wasBypassed ? 1.0f : 0.0f);
 
     // The id of the file that was read, as the processor records it.
     id = presetManager->presetIdForFile (file);
@@ -2127,7 +2096,7 @@ void ZelAudioProcessorEditor::saveWithOverwriteCheck (juce::Component::SafePoint
 
     if (! isLoadablePresetFile (target))
     {
-        owner->showPresetSaveError (name);
+        owner->savePreset (name);
         owner->repaint();
         return;
     }
@@ -2143,14 +2112,14 @@ void ZelAudioProcessorEditor::saveWithOverwriteCheck (juce::Component::SafePoint
                                       if (auto* e = editor.getComponent())
                                       {
                                           if (answer == 1)
-                                              e->showPresetSaveError (name);
+                                              e->savePreset (name);
 
                                           e->repaint();
                                       }
                                   });
 }
 
-void ZelAudioProcessorEditor::showPresetSaveError (const juce::String& name)
+void ZelAudioProcessorEditor::savePreset (const juce::String& name)
 {
     if (presetManager == nullptr)
         return;
@@ -2294,17 +2263,8 @@ void ZelAudioProcessorEditor::destroyAttachments()
 
 void ZelAudioProcessorEditor::releaseWidgetState()
 {
-    stopTimer();
-    inputMeter.clearSources();
-    outputMeter.clearSources();
-
     for (auto* knob : { &hpfKnob, &mixKnob, &lpfKnob })
-    {
-        knob->onValueChange = nullptr;
-        knob->onDragStart = nullptr;
-        knob->onDragEnd = nullptr;
         knob->setLookAndFeel (nullptr);
-    }
 
     for (auto* caption : { &hpfTextOverlay, &mixTextOverlay, &lpfTextOverlay })
         caption->slider = nullptr;

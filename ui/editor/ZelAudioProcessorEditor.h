@@ -173,7 +173,8 @@ private:
     /** True on the message thread; elsewhere the call is posted there (unless
         the editor is closing) and it is false. Nothing without a message manager. */
     bool isOnMessageThreadElsePost (void (ZelAudioProcessorEditor::*call)());
-    void refreshDialogStack();
+    /** The dialog on top of the stack, or null. */
+    juce::Component* topDialog() const;
     void keepTopDialogInFront();
     void componentVisibilityChanged (juce::Component& component) override;
     void componentBeingDeleted (juce::Component& component) override;
@@ -213,7 +214,8 @@ private:
     void flashPresetDisplay();
     void showSavePresetDialog();
     static void saveWithOverwriteCheck (juce::Component::SafePointer<ZelAudioProcessorEditor> editor, int result, const juce::String& text);
-    void showPresetSaveError (const juce::String& name);
+    /** Saves the live state as a user preset and loads it; a failure is shown. */
+    void savePreset (const juce::String& name);
     void confirmDeletePreset();
     static void
         deleteConfirmedPreset (juce::Component::SafePointer<ZelAudioProcessorEditor> editor, int result, const juce::String& presetId);
@@ -250,8 +252,6 @@ private:
     int busInputChannels = -1, busOutputChannels = -1;
     juce::uint32 lastSlowTick = 0;
     std::vector<std::unique_ptr<juce::Component>> dialogStack;
-    int dialogCount = 0;
-    juce::Component::SafePointer<juce::Component> topDialog;
     juce::Image ledImage, toggleImage;
     juce::ImageComponent ledImageComponent;
     InteractiveSlider driveKnob, amountKnob, freqKnob;

@@ -7,9 +7,7 @@ namespace MrvDialog
 {
 int measureTextWidth (const juce::Font& font, const juce::String& text)
 {
-    juce::GlyphArrangement glyphs;
-    glyphs.addLineOfText (font, text, 0.0f, 0.0f);
-    return (int) std::ceil (glyphs.getBoundingBox (0, -1, false).getRight());
+    return (int) std::ceil (font.getStringWidthFloat (text.trimEnd()));
 }
 
 void setUpDialogLabel (

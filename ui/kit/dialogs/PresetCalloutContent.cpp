@@ -80,15 +80,9 @@ PresetCalloutContent::PresetCalloutContent (std::vector<PresetBrowserRow> rows,
         if (row.kind == PresetBrowserRowKind::folder)
             folders().emplace (row.folderKey(), true);
 
+    // The rows select the current preset; the scroll to it waits for the list's size.
     rebuildRows();
-
-    const auto current = findCurrentRow();
-
-    if (current >= 0)
-    {
-        list.selectRow (current, true, true);
-        pendingScrollToCurrent = true;
-    }
+    pendingScrollToCurrent = findCurrentRow() >= 0;
 
     setWantsKeyboardFocus (true);
 }
@@ -206,15 +200,10 @@ void PresetCalloutContent::setAnchorPosition (juce::Point<int> position)
     hasAnchorPosition = true;
 }
 
-juce::CallOutBox* PresetCalloutContent::findEnclosingCallOutBox (juce::Component& component)
-{
-    return component.findParentComponentOfClass<juce::CallOutBox>();
-}
-
 void PresetCalloutContent::updateCalloutHeight()
 {
     const auto height = heightForVisibleRows ((int) visibleRows.size());
-    auto* box = findEnclosingCallOutBox (*this);
+    auto* box = findParentComponentOfClass<juce::CallOutBox>();
 
     if (box == nullptr)
     {

@@ -53,8 +53,6 @@ public:
     const std::vector<PresetBrowserRow>& getVisibleRows() const noexcept { return visibleRows; }
     HoverListBox& getList() noexcept { return list; }
 
-    static juce::CallOutBox* findEnclosingCallOutBox (juce::Component& component);
-
     static constexpr int rowHeight = 28;
     static constexpr int maxRowsInView = 14;
     /** min (rows, 14) x 28 + 8: at most 400 px. */
