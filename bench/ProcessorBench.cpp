@@ -91,6 +91,18 @@ void automateEverything (const RawParameters& raw, long block)
     raw.set (globalMix, 80.0f + 10.0f * phase);
 }
 
+/** What automateEverything moves, less the drive, frequency and cutoffs:
+    the ramping path without the per-sample filter designs. */
+void automateAllButDesigns (const RawParameters& raw, long block)
+{
+    const auto phase = (float) std::sin ((double) block * 0.05);
+    raw.set (zelAmount, 0.5f + 0.3f * phase);
+    raw.set (inputGain, 3.0f * phase);
+    raw.set (outputGain, -3.0f * phase);
+    raw.set (msDelayForPhase, 2.0f + phase);
+    raw.set (globalMix, 80.0f + 10.0f * phase);
+}
+
 /** Gains only: the ramping path without per-sample filter redesigns. */
 void automateGain (const RawParameters& raw, long block) { raw.set (inputGain, 3.0f * (float) std::sin ((double) block * 0.05)); }
 
@@ -213,6 +225,11 @@ const std::vector<Scenario>& scenarios()
         { "ramping/placement_crossfade", { { hpfHz, 120.0f }, { lpfHz, 8000.0f } }, 2, 512, togglePlacement },
         { "ramping/gain_automation", {}, 2, 512, automateGain },
         { "ramping/automation_all", { { limiterButton, 1.0f } }, 2, 512, automateEverything },
+        { "ramping/automation_all_but_designs",
+          { { limiterButton, 1.0f }, { hpfHz, 200.0f }, { lpfHz, 6000.0f } },
+          2,
+          512,
+          automateAllButDesigns },
         { "ramping/automation_all_mono", { { limiterButton, 1.0f } }, 1, 512, automateEverything },
         { "ramping/automation_all_block_32", { { limiterButton, 1.0f } }, 2, 32, automateEverything },
     };
@@ -263,6 +280,7 @@ public:
             const char* name;
             const char* numerator;
             const char* denominator;
+            /** 0 where the figure has no goal and is shown for comparison. */
             double limit;
         };
 
@@ -270,6 +288,7 @@ public:
             { "steady stereo / steady mono", "steady/default", "steady/mono", 1.2 },
             { "everything automated / steady stereo", "ramping/automation_all", "steady/default", 2.0 },
             { "everything automated / same settings held", "ramping/automation_all", "steady/automation_settings", 2.0 },
+            { "all but the filter designs / steady stereo", "ramping/automation_all_but_designs", "steady/default", 0.0 },
             { "block 32 / block 512", "steady/block_32", "steady/block_512", 1.3 },
             { "decaying tail / steady stereo with limiter", "steady/decaying_tail", "steady/limiter_safe", 1.2 }
         };
@@ -281,7 +300,9 @@ public:
             const auto numerator = nsPerFrame (ratio.numerator).first;
             const auto denominator = nsPerFrame (ratio.denominator).first;
 
-            if (numerator > 0.0 && denominator > 0.0)
+            if (numerator > 0.0 && denominator > 0.0 && ratio.limit <= 0.0)
+                std::printf ("%-42s %8.2f %11s\n", ratio.name, numerator / denominator, "-");
+            else if (numerator > 0.0 && denominator > 0.0)
                 std::printf ("%-42s %8.2f %7s%.1f %s\n",
                              ratio.name,
                              numerator / denominator,
