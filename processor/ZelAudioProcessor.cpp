@@ -355,8 +355,7 @@ void ZelAudioProcessor::updateLimiterForBlock (bool stereo, double sampleRate)
 
 void ZelAudioProcessor::designBandPass (double sampleRate)
 {
-    pedalBandPass.setCoefficients (bandPassOfDriveAndFreq.get ([] (double rate, float driveDb, float freqHz)
-                                                               { return SignalChain::bandPassDesign (rate, driveDb, freqHz); },
+    pedalBandPass.setCoefficients (bandPassOfDriveAndFreq.get (SignalChain::bandPassDesign,
                                                                sampleRate,
                                                                driveDbSmoothed.getCurrentValue(),
                                                                freqSmoothed.getCurrentValue()));
