@@ -1,6 +1,7 @@
 # The editor window: it wires the interface kit to the processor.
 
 add_library(zel_editor STATIC
+    ui/editor/CallOutBoxPointer.h
     ui/editor/MrvStateMenu.cpp
     ui/editor/MrvStateMenu.h
     ui/editor/PresetDialogTexts.cpp

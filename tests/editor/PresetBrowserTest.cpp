@@ -140,9 +140,12 @@ TEST_F (PresetBrowserInWindow, HangsBelowThePresetBarAndTheDisplayTogglesIt)
     EXPECT_TRUE (barIsHoverLocked());
 
     // Closed by a toggle, it stays closed for 220 ms.
+    const juce::Component::SafePointer<juce::Component> closing (box);
     const juce::uint32 now = 5000;
     p.togglePresetBrowser (now);
     EXPECT_EQ (p.presetBrowserBox(), nullptr);
+    ASSERT_NE (closing, nullptr) << "dismissed later by the framework";
+    EXPECT_FALSE (closing->isVisible()) << "never shown without its look-and-feel";
     EXPECT_FALSE (barIsHoverLocked());
 
     p.togglePresetBrowser (now + 219);

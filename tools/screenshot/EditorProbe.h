@@ -118,7 +118,7 @@ struct EditorProbe
     void clickSlot (int slot) const { editor.buttonClicked (&editor.slotButton (slot)); }
     void openStateMenu (int slot) const { editor.openStateMenu (slot, editor.slotButton (slot)); }
     void closeStateMenu() const { editor.closeStateMenu(); }
-    juce::CallOutBox* stateMenuBox() const { return editor.stateMenuBox.getComponent(); }
+    juce::CallOutBox* stateMenuBox() const { return editor.stateMenuBox.get(); }
 
     /** The open state menu, or null. */
     MrvStateMenu* stateMenu() const
@@ -154,7 +154,7 @@ struct EditorProbe
     void armPresetBrowserReopenGuard (juce::uint32 nowMs) const { editor.armPresetBrowserReopenGuard (nowMs); }
     void openPresetBrowser() const { editor.openPresetBrowser(); }
     void closePresetBrowser() const { editor.closePresetBrowser(); }
-    juce::CallOutBox* presetBrowserBox() const { return editor.presetBrowserBox.getComponent(); }
+    juce::CallOutBox* presetBrowserBox() const { return editor.presetBrowserBox.get(); }
 
     /** Ends the fades of the open browser and of the preset bar's hover, so a
         picture does not depend on how fast it was taken. */

@@ -47,8 +47,8 @@ void MrvStateMenu::setupRow (BarButton& row, std::function<void()> action)
         if (run != nullptr)
             run();
 
-        if (self != nullptr && self->onClose != nullptr)
-            self->onClose();
+        if (auto* menu = self.getComponent(); menu != nullptr && menu->onClose != nullptr)
+            menu->onClose();
     };
 
     addAndMakeVisible (row);

@@ -296,11 +296,14 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
         if (messageManager != nullptr)
         {
             juce::MessageManager::callAsync (
-                [dialogs, boxes = std::array { presetBrowserBox, stateMenuBox }, listener = static_cast<juce::ComponentListener*> (this)]
+                [dialogs,
+                 boxes = std::array { juce::Component::SafePointer<juce::CallOutBox> (presetBrowserBox.get()),
+                                      juce::Component::SafePointer<juce::CallOutBox> (stateMenuBox.get()) },
+                 listener = static_cast<juce::ComponentListener*> (this)]
                 {
-                    for (const auto& box : boxes)
+                    for (const auto& safeBox : boxes)
                     {
-                        if (box != nullptr)
+                        if (auto* box = safeBox.getComponent())
                         {
                             box->removeComponentListener (listener);
                             box->dismiss();
@@ -667,7 +670,7 @@ void ZelAudioProcessorEditor::restackLayers()
                                                                  &buttonFlashOverlay })
         layer->toFront (false);
 
-    for (auto* box : { presetBrowserBox.getComponent(), stateMenuBox.getComponent() })
+    for (auto* box : { presetBrowserBox.get(), stateMenuBox.get() })
         if (box != nullptr && box->isShowing())
             box->toFront (true);
 
@@ -1261,8 +1264,8 @@ bool ZelAudioProcessorEditor::closeInfoPanelOnOutsideClick (const juce::MouseEve
     juce::MessageManager::callAsync (
         [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this)]
         {
-            if (self != nullptr && ! self->closing && self->infoPanel.isVisible())
-                self->toggleInfoPanel();
+            if (auto* owner = self.getComponent(); owner != nullptr && ! owner->closing && owner->infoPanel.isVisible())
+                owner->toggleInfoPanel();
         });
     return true;
 }
@@ -1334,8 +1337,8 @@ void ZelAudioProcessorEditor::buttonClicked (juce::Button* button)
         juce::MessageManager::callAsync (
             [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this)]
             {
-                if (self != nullptr && ! self->closing)
-                    self->updateChannelModeLabel();
+                if (auto* owner = self.getComponent(); owner != nullptr && ! owner->closing)
+                    owner->updateChannelModeLabel();
             });
     }
 }
@@ -1567,8 +1570,8 @@ void ZelAudioProcessorEditor::openStateMenu (int slot, BarButton& button)
     {
         return [self, action]
         {
-            if (self != nullptr)
-                action (*self);
+            if (auto* owner = self.getComponent())
+                action (*owner);
         };
     };
 
@@ -1631,7 +1634,7 @@ void ZelAudioProcessorEditor::closeStateMenu()
     if (! isOnMessageThreadElsePost (&ZelAudioProcessorEditor::closeStateMenu))
         return;
 
-    if (auto* box = stateMenuBox.getComponent())
+    if (auto* box = stateMenuBox.get())
     {
         auto& desktopAnimator = juce::Desktop::getInstance().getAnimator();
         desktopAnimator.cancelAnimation (box, false);
@@ -1653,10 +1656,10 @@ void ZelAudioProcessorEditor::closeStateMenu()
             juce::Timer::callAfterDelay (calloutFadeMs,
                                          [fading = juce::Component::SafePointer<juce::CallOutBox> (box), keep = calloutLookAndFeel]
                                          {
-                                             if (fading != nullptr)
+                                             if (auto* faded = fading.getComponent())
                                              {
-                                                 fading->setLookAndFeel (nullptr);
-                                                 fading->dismiss();
+                                                 faded->setLookAndFeel (nullptr);
+                                                 faded->dismiss();
                                              }
                                          });
         }
@@ -1745,8 +1748,8 @@ void ZelAudioProcessorEditor::removeEmbeddedDialog (juce::Component* dialog)
             [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this),
              target = juce::Component::SafePointer<juce::Component> (dialog)]
             {
-                if (self != nullptr && target != nullptr)
-                    self->removeEmbeddedDialog (target.getComponent());
+                if (auto* owner = self.getComponent(); owner != nullptr && target != nullptr)
+                    owner->removeEmbeddedDialog (target.getComponent());
             });
         return;
     }
@@ -1786,8 +1789,8 @@ void ZelAudioProcessorEditor::componentVisibilityChanged (juce::Component& compo
     juce::Timer::callAfterDelay (1,
                                  [self = juce::Component::SafePointer<ZelAudioProcessorEditor> (this)]
                                  {
-                                     if (self != nullptr && ! self->closing)
-                                         self->releasePresetBarHoverLocks();
+                                     if (auto* owner = self.getComponent(); owner != nullptr && ! owner->closing)
+                                         owner->releasePresetBarHoverLocks();
                                  });
 }
 
@@ -1796,10 +1799,11 @@ void ZelAudioProcessorEditor::componentBeingDeleted (juce::Component& component)
     if (closing)
         return;
 
-    if (&component == presetBrowserBox.getComponent())
+    // Recognised by address: a box being deleted is no longer a CallOutBox.
+    if (presetBrowserBox.refersTo (component))
         presetBrowserBox = nullptr;
 
-    if (&component == stateMenuBox.getComponent())
+    if (stateMenuBox.refersTo (component))
         stateMenuBox = nullptr;
 
     releasePresetBarHoverLocks();
@@ -1807,7 +1811,7 @@ void ZelAudioProcessorEditor::componentBeingDeleted (juce::Component& component)
 
 void ZelAudioProcessorEditor::releasePresetBarHoverLocks()
 {
-    if (presetBrowserBox != nullptr && presetBrowserBox->isShowing())
+    if (auto* box = presetBrowserBox.get(); box != nullptr && box->isShowing())
         return;
 
     for (auto* button : { &previousPresetButton, &presetDisplayButton, &nextPresetButton })
@@ -1838,10 +1842,12 @@ void ZelAudioProcessorEditor::closePresetBrowser()
     if (! isOnMessageThreadElsePost (&ZelAudioProcessorEditor::closePresetBrowser))
         return;
 
-    if (auto* box = presetBrowserBox.getComponent())
+    if (auto* box = presetBrowserBox.get())
     {
         juce::Desktop::getInstance().getAnimator().cancelAnimation (box, true);
         box->removeComponentListener (this);
+        // Hidden first: without its look-and-feel it would show as a default bubble until dismissed.
+        box->setVisible (false);
         box->setLookAndFeel (nullptr);
         box->dismiss();
     }
@@ -1859,7 +1865,7 @@ void ZelAudioProcessorEditor::togglePresetBrowser (juce::uint32 nowMs)
         return;
 
     // The click that closes the browser must not open it again at once.
-    if (presetBrowserBox != nullptr)
+    if (presetBrowserBox.get() != nullptr)
     {
         closePresetBrowser();
         armPresetBrowserReopenGuard (nowMs);
@@ -1899,25 +1905,25 @@ void ZelAudioProcessorEditor::openPresetBrowser()
         PresetOrdering::browserRows (groupPresetEntries(), activeId),
         [self] (const juce::String& presetId)
         {
-            if (self != nullptr)
-                self->loadPresetIntoActiveSlot (presetId);
+            if (auto* owner = self.getComponent())
+                owner->loadPresetIntoActiveSlot (presetId);
         },
         [self]
         {
-            if (self != nullptr)
-                self->showSavePresetDialog();
+            if (auto* owner = self.getComponent())
+                owner->showSavePresetDialog();
         },
         [self]
         {
-            if (self != nullptr)
-                self->confirmDeletePreset();
+            if (auto* owner = self.getComponent())
+                owner->confirmDeletePreset();
         },
         ! isFactoryPresetPath (activeId),
         expandedFolders,
         [self]
         {
-            if (self != nullptr)
-                self->closePresetBrowser();
+            if (auto* owner = self.getComponent())
+                owner->closePresetBrowser();
         });
 
     // The bar stays highlighted while its menu hangs from it.
@@ -1958,20 +1964,22 @@ void ZelAudioProcessorEditor::openPresetBrowser()
 }
 
 void ZelAudioProcessorEditor::repositionPresetBrowser (juce::Component::SafePointer<ZelAudioProcessorEditor> editor,
-                                                       juce::Component::SafePointer<juce::CallOutBox> box,
+                                                       juce::Component::SafePointer<juce::CallOutBox> safeBox,
                                                        juce::Component::SafePointer<MrvDialog::PresetCalloutContent> content,
                                                        juce::Point<int> anchorInEditor)
 {
-    if (editor == nullptr || box == nullptr)
+    auto* owner = editor.getComponent();
+    auto* box = safeBox.getComponent();
+
+    if (owner == nullptr || box == nullptr)
         return;
 
     auto* parent = box->getParentComponent();
-    const auto position =
-        parent != nullptr ? parent->getLocalPoint (editor.getComponent(), anchorInEditor) : editor->localPointToGlobal (anchorInEditor);
+    const auto position = parent != nullptr ? parent->getLocalPoint (owner, anchorInEditor) : owner->localPointToGlobal (anchorInEditor);
     box->setTopLeftPosition (position);
 
-    if (content != nullptr)
-        content->setAnchorPosition (position);
+    if (auto* browser = content.getComponent())
+        browser->setAnchorPosition (position);
 }
 
 juce::String ZelAudioProcessorEditor::activePresetId() const { return slotPresetNames[(size_t) juce::jlimit (0, 1, activeSlot)]; }
@@ -2015,7 +2023,8 @@ void ZelAudioProcessorEditor::loadPresetIntoActiveSlot (const juce::String& pres
 
     if (! presetManager->loadPresetFile (file, PresetManager::BypassOnLoad::keepLive))
     {
-        showMessage (PresetDialogTexts::presetUnreadable (presetDisplayName (wanted)));
+        // Named by the file that was read: after a fallback that is not the wanted one.
+        showMessage (PresetDialogTexts::presetUnreadable (presetDisplayName (id)));
         return;
     }
 

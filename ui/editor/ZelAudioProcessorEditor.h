@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarButton.h"
+#include "CallOutBoxPointer.h"
 #include "DadaLookAndFeel.h"
 #include "DialogStack.h"
 #include "EphemeralOverlay.h"
@@ -206,7 +207,7 @@ private:
     void armPresetBrowserReopenGuard (juce::uint32 nowMs = juce::Time::getMillisecondCounter());
     void openPresetBrowser();
     static void repositionPresetBrowser (juce::Component::SafePointer<ZelAudioProcessorEditor> editor,
-                                         juce::Component::SafePointer<juce::CallOutBox> box,
+                                         juce::Component::SafePointer<juce::CallOutBox> safeBox,
                                          juce::Component::SafePointer<MrvDialog::PresetCalloutContent> content,
                                          juce::Point<int> anchorInEditor);
     juce::String activePresetId() const;
@@ -270,7 +271,7 @@ private:
     std::unique_ptr<SliderAttachment> driveAttachment, amountAttachment, freqAttachment, inputGainAttachment, outputGainAttachment,
         hpfAttachment, lpfAttachment, mixAttachment;
     std::unique_ptr<ButtonAttachment> bypassAttachment, polarityAttachment, filterPlacementAttachment, channelModeAttachment;
-    juce::Component::SafePointer<juce::CallOutBox> presetBrowserBox, stateMenuBox;
+    CallOutBoxPointer presetBrowserBox, stateMenuBox;
     juce::uint32 presetBrowserReopenDeadline = 0;
     bool presetBrowserReopenGuardArmed = false;
     std::unique_ptr<juce::KeyListener> keyListener;

@@ -227,8 +227,8 @@ void PresetCalloutContent::updateCalloutHeight()
     juce::Timer::callAfterDelay (1,
                                  [safeBox = juce::Component::SafePointer<juce::CallOutBox> (box), target]
                                  {
-                                     if (safeBox != nullptr)
-                                         safeBox->setTopLeftPosition (target);
+                                     if (auto* shown = safeBox.getComponent())
+                                         shown->setTopLeftPosition (target);
                                  });
 }
 
@@ -370,8 +370,8 @@ void PresetCalloutContent::listBoxItemClicked (int rowNumber, const juce::MouseE
             remove();
     }
 
-    if (alive != nullptr)
-        if (auto close = alive->onClose)
+    if (auto* content = alive.getComponent())
+        if (auto close = content->onClose)
             close();
 }
 } // namespace MrvDialog
