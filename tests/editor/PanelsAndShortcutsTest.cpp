@@ -1,10 +1,12 @@
 #include "EditorTestSupport.h"
 #include "EmbeddedDialog.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
 using namespace ParameterIds;
 using Editor = ZelAudioProcessorEditor;
+using UserInput::clickAt;
 
 namespace
 {
@@ -18,24 +20,6 @@ juce::KeyPress letter (char c, int modifiers = 0) { return key (c, modifiers, (j
 constexpr int shift = juce::ModifierKeys::shiftModifier;
 constexpr int ctrl = juce::ModifierKeys::ctrlModifier;
 constexpr int alt = juce::ModifierKeys::altModifier;
-
-/** A mouse click delivered to a window through its peer, as the windowing
-    system delivers it: the component under the mouse and every global mouse
-    listener see it. */
-void clickAt (juce::Component& window, juce::Point<float> position)
-{
-    auto* peer = window.getPeer();
-    ASSERT_NE (peer, nullptr);
-    const auto now = juce::Time::currentTimeMillis();
-    using Source = juce::MouseInputSource;
-    peer->handleMouseEvent (Source::InputSourceType::mouse,
-                            position,
-                            juce::ModifierKeys::leftButtonModifier,
-                            Source::defaultPressure,
-                            0.0f,
-                            now);
-    peer->handleMouseEvent (Source::InputSourceType::mouse, position, {}, Source::defaultPressure, 0.0f, now + 20);
-}
 } // namespace
 
 TEST (ShortcutKeys, EachKeyAndItsCaseWithAnyModifier)
