@@ -39,6 +39,8 @@ add_library(zel_core STATIC
     processor/StereoBiquad.h
     processor/StereoStateVariableFilter.h
     processor/SuppressionWindow.h
+    processor/TextDecoding.cpp
+    processor/TextDecoding.h
     processor/ZelAudioProcessor.cpp
     processor/ZelAudioProcessor.h
     processor/presets/PresetListEntry.h

@@ -1,5 +1,6 @@
 #include "ParameterState.h"
 
+#include "NumberText.h"
 #include "ParameterIds.h"
 #include "ParameterLayout.h"
 
@@ -56,6 +57,32 @@ void resetParamValuesToDefaults (juce::ValueTree& tree, juce::AudioProcessorValu
         }
 
         resetParamValuesToDefaults (child, state);
+    }
+}
+
+void readParamValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& state)
+{
+    for (auto child : tree)
+    {
+        if (child.hasType (paramType) && child.hasProperty (valueProperty))
+        {
+            if (auto value = NumberText::read (child.getProperty (valueProperty)))
+            {
+                if (auto* parameter = state.getParameter (child.getProperty (idProperty).toString()))
+                {
+                    const auto& range = parameter->getNormalisableRange();
+                    value = juce::jlimit ((double) range.start, (double) range.end, *value);
+                }
+
+                child.setProperty (valueProperty, *value, nullptr);
+            }
+            else
+            {
+                child.removeProperty (valueProperty, nullptr);
+            }
+        }
+
+        readParamValues (child, state);
     }
 }
 
