@@ -6,7 +6,7 @@
 // (clang).
 #include "FuzzSupport.h"
 
-#include "processor/BoundedXml.h"
+#include "processor/SlotStateText.h"
 
 #include <cstdint>
 
