@@ -64,7 +64,9 @@ void readParamValues (juce::ValueTree& tree, const juce::AudioProcessorValueTree
 {
     for (auto child : tree)
     {
-        if (child.hasType (paramType) && child.hasProperty (valueProperty))
+        // The framework's parameter tree takes the value of any child whose id
+        // names a parameter, whatever its type, so every value is read.
+        if (child.hasProperty (valueProperty))
         {
             if (auto value = NumberText::read (child.getProperty (valueProperty)))
             {

@@ -29,12 +29,12 @@ bool keepLiveParam (const juce::ValueTree& live, juce::ValueTree& incoming, cons
 /** Sets every PARAM (at any depth) that names a parameter to its default in real units. */
 void resetParamValuesToDefaults (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& state);
 
-/** Reads the value of every PARAM (at any depth) from its text with
-    NumberText, so the framework never parses stored text: a finite number
-    is kept as a number, limited to the range of the parameter the PARAM
-    names; anything else is removed, and the PARAM then counts as one
-    written without a value. Every document from outside passes this before
-    it is applied or stored. */
+/** Reads every "value" of the document (a PARAM's, or any element's at
+    any depth) from its text with NumberText, so the framework never parses
+    stored text: a finite number is kept as a number, limited to the range
+    of the parameter the element's id names; anything else is removed, and
+    the element then counts as one written without a value. Every document
+    from outside passes this before it is applied or stored. */
 void readParamValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& state);
 
 /** Documents without "filterOffSentinelsVersion" used hpf 10 Hz and lpf

@@ -50,8 +50,9 @@ inline juce::File workingCorpus (int argc, char** argv)
     return {};
 }
 
-/** Aborts unless every PARAM value of a slot state block is a finite
-    number in its parameter's range (a PARAM may hold no value). */
+/** Aborts unless every value in a slot state block is a finite number in
+    the range of the parameter its element names (an element may hold no
+    value). */
 inline void checkStoredValues (ZelAudioProcessor& processor, const juce::MemoryBlock& block)
 {
     if (block.isEmpty())
@@ -63,7 +64,7 @@ inline void checkStoredValues (ZelAudioProcessor& processor, const juce::MemoryB
     if (xml == nullptr)
         return;
 
-    // Any depth: a PARAM below another is read as one too.
+    // Every element at any depth: the parameter tree reads any child's value.
     std::vector<const juce::XmlElement*> elements { xml.get() };
 
     while (! elements.empty())
@@ -74,7 +75,7 @@ inline void checkStoredValues (ZelAudioProcessor& processor, const juce::MemoryB
         for (auto* child : element->getChildIterator())
             elements.push_back (child);
 
-        if (! element->hasTagName ("PARAM") || ! element->hasAttribute ("value"))
+        if (! element->hasAttribute ("value"))
             continue;
 
         const auto value = NumberText::read (element->getStringAttribute ("value"));
