@@ -62,30 +62,28 @@ void resetParamValuesToDefaults (juce::ValueTree& tree, juce::AudioProcessorValu
 
 void readParamValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& state)
 {
-    for (auto child : tree)
+    // The framework's parameter tree takes the value of any child whose id
+    // names a parameter, whatever its type, so every value is read.
+    if (tree.hasProperty (valueProperty))
     {
-        // The framework's parameter tree takes the value of any child whose id
-        // names a parameter, whatever its type, so every value is read.
-        if (child.hasProperty (valueProperty))
+        if (auto value = NumberText::read (tree.getProperty (valueProperty)))
         {
-            if (auto value = NumberText::read (child.getProperty (valueProperty)))
+            if (auto* parameter = state.getParameter (tree.getProperty (idProperty).toString()))
             {
-                if (auto* parameter = state.getParameter (child.getProperty (idProperty).toString()))
-                {
-                    const auto& range = parameter->getNormalisableRange();
-                    value = juce::jlimit ((double) range.start, (double) range.end, *value);
-                }
+                const auto& range = parameter->getNormalisableRange();
+                value = juce::jlimit ((double) range.start, (double) range.end, *value);
+            }
 
-                child.setProperty (valueProperty, *value, nullptr);
-            }
-            else
-            {
-                child.removeProperty (valueProperty, nullptr);
-            }
+            tree.setProperty (valueProperty, *value, nullptr);
         }
-
-        readParamValues (child, state);
+        else
+        {
+            tree.removeProperty (valueProperty, nullptr);
+        }
     }
+
+    for (auto child : tree)
+        readParamValues (child, state);
 }
 
 void migrateFilterOffParam (juce::ValueTree& param)

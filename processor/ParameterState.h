@@ -30,7 +30,7 @@ bool keepLiveParam (const juce::ValueTree& live, juce::ValueTree& incoming, cons
 void resetParamValuesToDefaults (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& state);
 
 /** Reads every "value" of the document (a PARAM's, or any element's at
-    any depth) from its text with NumberText, so the framework never parses
+    any depth, the root's included) from its text with NumberText, so the framework never parses
     stored text: a finite number is kept as a number, limited to the range
     of the parameter the element's id names; anything else is removed, and
     the element then counts as one written without a value. Every document
