@@ -12,12 +12,16 @@ add_library(zel_core STATIC
     processor/ChannelLanes.h
     processor/DirtyComparison.cpp
     processor/DirtyComparison.h
+    processor/GatedParameter.cpp
+    processor/GatedParameter.h
     processor/HostStateDocument.cpp
     processor/HostStateDocument.h
     processor/LaneMath.h
     processor/LinearSmoother.h
     processor/MeterBallistics.cpp
     processor/MeterBallistics.h
+    processor/NumberText.cpp
+    processor/NumberText.h
     processor/OutputLimiter.h
     processor/ParameterIds.h
     processor/ParameterLayout.cpp
@@ -35,6 +39,8 @@ add_library(zel_core STATIC
     processor/StereoBiquad.h
     processor/StereoStateVariableFilter.h
     processor/SuppressionWindow.h
+    processor/TextDecoding.cpp
+    processor/TextDecoding.h
     processor/ZelAudioProcessor.cpp
     processor/ZelAudioProcessor.h
     processor/presets/PresetListEntry.h

@@ -1,5 +1,7 @@
 #include "ParameterLayout.h"
 
+#include "GatedParameter.h"
+#include "NumberText.h"
 #include "ParameterIds.h"
 
 #include <cmath>
@@ -67,8 +69,8 @@ float parseValueText (const juce::String& text)
     if (! isPlainDecimal (number))
         return 0.0f;
 
-    const auto value = number.getDoubleValue();
-    return std::isfinite (value) ? (float) value : 0.0f;
+    const auto value = NumberText::read (number);
+    return value && std::abs (*value) <= std::numeric_limits<float>::max() ? (float) *value : 0.0f;
 }
 
 juce::String driveToText (float valueDb, int) { return juce::String (valueDb, 1) + " dB"; }
@@ -247,9 +249,9 @@ juce::NormalisableRange<float> makeLpfRange()
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {
     using namespace ParameterIds;
-    using Float = juce::AudioParameterFloat;
-    using Choice = juce::AudioParameterChoice;
-    using Bool = juce::AudioParameterBool;
+    using Float = GatedParameter<juce::AudioParameterFloat>;
+    using Choice = GatedParameter<juce::AudioParameterChoice>;
+    using Bool = GatedParameter<juce::AudioParameterBool>;
 
     auto general = std::make_unique<juce::AudioProcessorParameterGroup> ("general", "General", "/");
     general->addChild (std::make_unique<Bool> (idOf (bypassOn), "Bypass", false));

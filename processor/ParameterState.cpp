@@ -1,5 +1,6 @@
 #include "ParameterState.h"
 
+#include "NumberText.h"
 #include "ParameterIds.h"
 #include "ParameterLayout.h"
 
@@ -57,6 +58,32 @@ void resetParamValuesToDefaults (juce::ValueTree& tree, juce::AudioProcessorValu
 
         resetParamValuesToDefaults (child, state);
     }
+}
+
+void readParamValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& state)
+{
+    // The framework's parameter tree takes the value of any child whose id
+    // names a parameter, whatever its type, so every value is read.
+    if (tree.hasProperty (valueProperty))
+    {
+        if (auto value = NumberText::read (tree.getProperty (valueProperty)))
+        {
+            if (auto* parameter = state.getParameter (tree.getProperty (idProperty).toString()))
+            {
+                const auto& range = parameter->getNormalisableRange();
+                value = juce::jlimit ((double) range.start, (double) range.end, *value);
+            }
+
+            tree.setProperty (valueProperty, *value, nullptr);
+        }
+        else
+        {
+            tree.removeProperty (valueProperty, nullptr);
+        }
+    }
+
+    for (auto child : tree)
+        readParamValues (child, state);
 }
 
 void migrateFilterOffParam (juce::ValueTree& param)

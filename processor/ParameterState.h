@@ -29,6 +29,14 @@ bool keepLiveParam (const juce::ValueTree& live, juce::ValueTree& incoming, cons
 /** Sets every PARAM (at any depth) that names a parameter to its default in real units. */
 void resetParamValuesToDefaults (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& state);
 
+/** Reads every "value" of the document (a PARAM's, or any element's at
+    any depth, the root's included) from its text with NumberText, so the framework never parses
+    stored text: a finite number is kept as a number, limited to the range
+    of the parameter the element's id names; anything else is removed, and
+    the element then counts as one written without a value. Every document
+    from outside passes this before it is applied or stored. */
+void readParamValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& state);
+
 /** Documents without "filterOffSentinelsVersion" used hpf 10 Hz and lpf
     20000 Hz for "off"; rewrites them to the present off values once. */
 void migrateFilterOffSentinels (juce::ValueTree& tree);

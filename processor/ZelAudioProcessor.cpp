@@ -575,6 +575,44 @@ void ZelAudioProcessor::setCurrentProgram (int) {}
 const juce::String ZelAudioProcessor::getProgramName (int) { return {}; }
 void ZelAudioProcessor::changeProgramName (int, const juce::String&) {}
 
+namespace
+{
+/** A stored slot state from the host state with its values read, so that
+    the slot that is not applied is saved again with nothing but numbers
+    in range; a block that does not parse stays as it is. */
+void readStoredSlotValues (juce::MemoryBlock& block, const juce::AudioProcessorValueTreeState& state)
+{
+    if (block.isEmpty())
+        return;
+
+    const auto xml = BoundedXml::readBlock (block.getData(), block.getSize());
+
+    if (xml == nullptr)
+        return;
+
+    auto tree = juce::ValueTree::fromXml (*xml);
+
+    if (! tree.isValid())
+        return;
+
+    ParameterState::readParamValues (tree, state);
+
+    if (const auto read = tree.createXml())
+        BoundedXml::writeBlock (*read, block);
+}
+
+/** The tree as a block; empty when it yields no XML. */
+juce::MemoryBlock blockFromTree (const juce::ValueTree& tree)
+{
+    juce::MemoryBlock block;
+
+    if (const auto xml = tree.createXml())
+        BoundedXml::writeBlock (*xml, block);
+
+    return block;
+}
+} // namespace
+
 void ZelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     // Nothing may escape into the host; a failure leaves an empty state.
@@ -629,6 +667,9 @@ void ZelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 
         if (! contents)
             return;
+
+        for (auto& block : contents->slotStates)
+            readStoredSlotValues (block, valueTreeState);
 
         const auto wanted = contents->isStateA ? 0 : 1;
         auto applied = wanted;
@@ -842,8 +883,9 @@ private:
     JUCE_DECLARE_NON_COPYABLE (ScopedStateApplication)
 };
 
-/** A parameter state document block as a tree of the parameter tree's type, or an invalid tree. */
-juce::ValueTree parameterTreeFromBlock (const juce::MemoryBlock& block)
+/** A parameter state document block as a tree of the parameter tree's
+    type, its values read, or an invalid tree. */
+juce::ValueTree parameterTreeFromBlock (const juce::MemoryBlock& block, const juce::AudioProcessorValueTreeState& state)
 {
     if (block.isEmpty() || block.getSize() > SlotStateText::maxBlockBytes)
         return {};
@@ -854,19 +896,14 @@ juce::ValueTree parameterTreeFromBlock (const juce::MemoryBlock& block)
         return {};
 
     auto tree = juce::ValueTree::fromXml (*xml);
-    return tree.hasType (ParameterState::treeType) ? tree : juce::ValueTree();
+
+    if (! tree.hasType (ParameterState::treeType))
+        return {};
+
+    ParameterState::readParamValues (tree, state);
+    return tree;
 }
 
-/** The tree as a block; empty when it yields no XML. */
-juce::MemoryBlock blockFromTree (const juce::ValueTree& tree)
-{
-    juce::MemoryBlock block;
-
-    if (const auto xml = tree.createXml())
-        BoundedXml::writeBlock (*xml, block);
-
-    return block;
-}
 } // namespace
 
 void ZelAudioProcessor::captureCurrentState (juce::MemoryBlock& dest)
@@ -882,7 +919,7 @@ bool ZelAudioProcessor::applySlotState (const juce::MemoryBlock& block)
 {
     const ScopedStateApplication application (applyingState, loadingState, [this] { notifyStateChanged(); });
 
-    auto incoming = parameterTreeFromBlock (block);
+    auto incoming = parameterTreeFromBlock (block, valueTreeState);
 
     if (! incoming.isValid())
         return false;
@@ -1015,7 +1052,7 @@ void ZelAudioProcessor::setSlotMetadata (
 bool ZelAudioProcessor::writeSlotState (int slot, const juce::MemoryBlock& block)
 {
     slot = limitSlot (slot);
-    auto tree = parameterTreeFromBlock (block);
+    auto tree = parameterTreeFromBlock (block, valueTreeState);
 
     if (! tree.isValid())
         return false;
@@ -1038,7 +1075,10 @@ bool ZelAudioProcessor::writeSlotState (int slot, const juce::MemoryBlock& block
     return true;
 }
 
-bool ZelAudioProcessor::isValidSlotState (const juce::MemoryBlock& block) const { return parameterTreeFromBlock (block).isValid(); }
+bool ZelAudioProcessor::isValidSlotState (const juce::MemoryBlock& block) const
+{
+    return parameterTreeFromBlock (block, valueTreeState).isValid();
+}
 
 bool ZelAudioProcessor::readSlotState (int slot, juce::MemoryBlock& dest)
 {
@@ -1066,7 +1106,7 @@ bool ZelAudioProcessor::readSlotStateTree (int slot, juce::ValueTree& dest)
     if (! readSlotState (slot, block))
         return false;
 
-    auto tree = parameterTreeFromBlock (block);
+    auto tree = parameterTreeFromBlock (block, valueTreeState);
 
     if (! tree.isValid())
         return false;

@@ -45,10 +45,10 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=O
 cmake --build build-tsan -j "$jobs" --target zel_tests
 TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/zel_tests --gtest_filter='SlotStress*:Slots.*'
 
-echo "== host state and preset file fuzzers, a fixed number of runs"
+echo "== host state, preset file and slot document fuzzers, a fixed number of runs"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_SANITIZE=ON -DZEL_FUZZ=ON \
     -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF -DZEL_BUILD_TESTS=ON "${launcher[@]}"
-cmake --build build-fuzz -j "$jobs" --target zel_state_fuzzer zel_preset_fuzzer
+cmake --build build-fuzz -j "$jobs" --target zel_state_fuzzer zel_preset_fuzzer zel_slot_fuzzer
 ctest --test-dir build-fuzz -L fuzz -j "$jobs" --output-on-failure
 
 echo "== thread sanitizer: the AAX chunk parser and packet locks"

@@ -3,6 +3,7 @@
 #include "processor/BoundedXml.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterState.h"
+#include "processor/TextDecoding.h"
 
 #include <BinaryData.h>
 
@@ -152,7 +153,7 @@ bool readBoundedText (const juce::File& file, juce::int64 limit, juce::String& t
     if (bytes.isEmpty() || (juce::int64) bytes.getSize() > limit)
         return false;
 
-    text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+    text = TextDecoding::fromBytes (bytes.getData(), bytes.getSize());
     return true;
 }
 
@@ -280,8 +281,8 @@ bool PresetManager::installFactoryPresets (const std::vector<FactoryPresetEntry>
     const auto marker = presetRoot.getChildFile (markerFileName);
     juce::StringArray previous;
 
-    if (marker.existsAsFile())
-        previous = juce::StringArray::fromLines (marker.loadFileAsString());
+    if (juce::MemoryBlock markerBytes; marker.existsAsFile() && marker.loadFileAsData (markerBytes))
+        previous = juce::StringArray::fromLines (TextDecoding::fromBytes (markerBytes.getData(), markerBytes.getSize()));
 
     juce::StringArray installed;
     auto incomplete = false;
@@ -630,6 +631,7 @@ bool PresetManager::loadPresetFile (const juce::File& file, BypassOnLoad bypass)
 
     tree.removeProperty (ParameterState::isStateAProperty, nullptr);
     tree.removeProperty (ParameterState::presetNameProperty, nullptr);
+    ParameterState::readParamValues (tree, *parameterState);
 
     // The preset's own bypass never replaces the live one, not for a single
     // block: the live value goes into the tree before it replaces the state.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 HostRun runAaxHost (const juce::String& command, const juce::StringArray& options = {})
@@ -191,5 +194,59 @@ TEST (AaxHost, RefusesAMissingOrBrokenLibrary)
         const auto run = runProgram (ZEL_AAX_HOST_PATH, { "describe", c.library });
         EXPECT_NE (run.exitCode, 0) << run.output;
         EXPECT_EQ (linesStartingWith (run, c.message).size(), 1) << run.output;
+    }
+}
+
+TEST (AaxHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
+{
+    const juce::StringArray targets { "ZEL Drive", "ZEL Frequency", "LPF", "Global Mix" };
+    const juce::StringArray settings { "--set", "ZEL Drive=24", "--set", "ZEL Frequency=440 Hz",
+                                       "--set", "LPF=1000",     "--set", "Global Mix=50" };
+
+    const auto before = runAaxHost ("values", settings);
+    ASSERT_EQ (before.exitCode, 0) << before.output;
+    const auto kept = linesStartingWith (before, "value ");
+    ASSERT_EQ (kept.size(), 15) << before.output;
+
+    struct Case
+    {
+        const char* sent;
+        const char* held; // empty: the value the parameter had
+    };
+    const Case absolute[] = { { "nan", "" }, { "inf", "1.000000" }, { "-inf", "0.000000" }, { "1.5", "1.000000" }, { "-0.5", "0.000000" } };
+    const Case relative[] = { { "nan", "" }, { "2", "1.000000" }, { "-2", "0.000000" } };
+
+    const std::pair<const char*, std::vector<Case>> calls[] = { { "set", { std::begin (absolute), std::end (absolute) } },
+                                                                { "update", { std::begin (absolute), std::end (absolute) } },
+                                                                { "relative", { std::begin (relative), std::end (relative) } },
+                                                                { "update-relative", { std::begin (relative), std::end (relative) } } };
+
+    for (const auto& [via, cases] : calls)
+    {
+        for (const auto& c : cases)
+        {
+            auto options = settings;
+            options.addArray ({ "--via", via });
+
+            for (const auto& target : targets)
+                options.addArray ({ "--value", target + "=" + c.sent });
+
+            const auto run = runAaxHost ("values", options);
+            ASSERT_EQ (run.exitCode, 0) << run.output;
+            const auto values = linesStartingWith (run, "value ");
+            const auto restored = linesStartingWith (run, "restored ");
+            ASSERT_EQ (values.size(), kept.size()) << run.output;
+            ASSERT_EQ (restored.size(), kept.size()) << run.output;
+
+            for (int i = 0; i < kept.size(); ++i)
+            {
+                const auto name = kept[i].fromFirstOccurrenceOf ("\"", false, false).upToLastOccurrenceOf ("\"", false, false);
+                const auto expected =
+                    targets.contains (name) && *c.held != 0 ? kept[i].upToLastOccurrenceOf (": ", true, false) + c.held : kept[i];
+                EXPECT_EQ (values[i], expected) << via << " " << c.sent;
+                // The saved state holds what the parameters hold.
+                EXPECT_EQ (restored[i], "restored " + expected.fromFirstOccurrenceOf ("value ", false, false)) << via << " " << c.sent;
+            }
+        }
     }
 }

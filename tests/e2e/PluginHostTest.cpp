@@ -170,3 +170,46 @@ TEST (PluginHost, OpensTheEditorTwiceWhileAudioRuns)
     EXPECT_EQ (closed, 2) << run.output;
     EXPECT_TRUE (run.output.contains ("editor: audio processed while open")) << run.output;
 }
+
+TEST (PluginHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
+{
+    const juce::StringArray targets { "ZEL Drive", "ZEL Frequency", "LPF", "Global Mix" };
+    const juce::StringArray settings { "--set", "ZEL Drive=24", "--set", "ZEL Frequency=440 Hz",
+                                       "--set", "LPF=1000",     "--set", "Global Mix=50" };
+
+    const auto before = runHostOnBundle ("values", settings);
+    ASSERT_EQ (before.exitCode, 0) << before.output;
+    const auto kept = juce::StringArray::fromLines (before.output.trim());
+    ASSERT_EQ (kept.size(), 15) << before.output;
+
+    const struct
+    {
+        const char* sent;
+        const char* held; // empty: the value the parameter had
+    } cases[] = { { "nan", "" }, { "inf", "1.000000" }, { "-inf", "0.000000" }, { "1.5", "1.000000" }, { "-0.5", "0.000000" } };
+
+    for (auto* via : { "queue", "controller" })
+    {
+        for (const auto& c : cases)
+        {
+            auto options = settings;
+            options.addArray ({ "--via", via });
+
+            for (const auto& target : targets)
+                options.addArray ({ "--value", target + "=" + c.sent });
+
+            const auto run = runHostOnBundle ("values", options);
+            ASSERT_EQ (run.exitCode, 0) << run.output;
+            const auto lines = juce::StringArray::fromLines (run.output.trim());
+            ASSERT_EQ (lines.size(), kept.size()) << run.output;
+
+            for (int i = 0; i < lines.size(); ++i)
+            {
+                const auto isTarget =
+                    targets.contains (lines[i].fromFirstOccurrenceOf ("\"", false, false).upToLastOccurrenceOf ("\"", false, false));
+                const auto expected = isTarget && *c.held != 0 ? kept[i].upToLastOccurrenceOf (": ", true, false) + c.held : kept[i];
+                EXPECT_EQ (lines[i], expected) << via << " " << c.sent;
+            }
+        }
+    }
+}

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "processor/BoundedXml.h"
+#include "processor/HostStateDocument.h"
+#include "processor/NumberText.h"
 #include "processor/ZelAudioProcessor.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 /** What the fuzz targets share: a started framework, one processor for every
     input, the folder where libFuzzer keeps what it finds, and the processor's
@@ -45,8 +50,48 @@ inline juce::File workingCorpus (int argc, char** argv)
     return {};
 }
 
-/** Aborts, for libFuzzer to report, when a slot lost its preset id or a
-    baseline or parameter value left 0..1. */
+/** Aborts unless every value in a slot state block is a finite number in
+    the range of the parameter its element names (an element may hold no
+    value). */
+inline void checkStoredValues (ZelAudioProcessor& processor, const juce::MemoryBlock& block)
+{
+    if (block.isEmpty())
+        return;
+
+    // A stored block may be anything a host handed over: only the bounded reader parses it.
+    const auto xml = BoundedXml::readBlock (block.getData(), block.getSize());
+
+    if (xml == nullptr)
+        return;
+
+    // Every element at any depth: the parameter tree reads any child's value.
+    std::vector<const juce::XmlElement*> elements { xml.get() };
+
+    while (! elements.empty())
+    {
+        const auto* element = elements.back();
+        elements.pop_back();
+
+        for (auto* child : element->getChildIterator())
+            elements.push_back (child);
+
+        if (! element->hasAttribute ("value"))
+            continue;
+
+        const auto value = NumberText::read (element->getStringAttribute ("value"));
+
+        if (! value)
+            std::abort();
+
+        if (auto* parameter = processor.valueTreeState.getParameter (element->getStringAttribute ("id")))
+            if (! (*value >= parameter->getNormalisableRange().start && *value <= parameter->getNormalisableRange().end))
+                std::abort();
+    }
+}
+
+/** Aborts, for libFuzzer to report, when a slot lost its preset id, a
+    baseline or parameter value left 0..1 or is not a number, or the state
+    the processor saves holds a slot value that is not a number in range. */
 inline void checkInvariants (ZelAudioProcessor& processor)
 {
     juce::String ids[2];
@@ -63,5 +108,21 @@ inline void checkInvariants (ZelAudioProcessor& processor)
     for (auto* parameter : processor.getParameters())
         if (! (parameter->getValue() >= 0.0f && parameter->getValue() <= 1.0f))
             std::abort();
+
+    for (auto* parameter : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+            if (const auto* raw = processor.valueTreeState.getRawParameterValue (ranged->paramID);
+                raw == nullptr || ! std::isfinite (raw->load()))
+                std::abort();
+
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    const auto contents = HostStateDocument::read (state.getData(), (int) state.getSize());
+
+    if (! contents)
+        std::abort();
+
+    for (const auto& block : contents->slotStates)
+        checkStoredValues (processor, block);
 }
 } // namespace FuzzSupport

@@ -3,6 +3,8 @@
 // neither crash, hang nor break its invariants. Built with ZEL_FUZZ=ON (clang).
 #include "FuzzSupport.h"
 
+#include "processor/BoundedXml.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -28,6 +30,21 @@ void writeSeeds (const juce::File& corpus)
     juce::MemoryBlock slot;
     source.captureCurrentState (slot);
     corpus.getChildFile ("slot").replaceWithData (slot.getData(), slot.getSize());
+
+    // Slots whose values are not numbers in range, so that mutations start
+    // from the values inside the encoded slots.
+    const auto hostile = juce::String (R"(<ZELParamsV1 filterOffSentinelsVersion="1"><PARAM id="outputGain" value="nan"/>)") +
+                         R"(<PARAM id="lpfHz" value="inf"/><PARAM id="zelDriveDb" value="1E9999999999"/>)" +
+                         R"(<PARAM id="inputGain" value="-1e300"/><PARAM id="zelAmount" value="abc"/></ZELParamsV1>)";
+    HostStateDocument::Contents contents;
+    contents.isStateA = false;
+
+    for (auto& block : contents.slotStates)
+        if (const auto xml = BoundedXml::parse (hostile))
+            BoundedXml::writeBlock (*xml, block);
+
+    HostStateDocument::write (contents, state);
+    corpus.getChildFile ("state-hostile-values").replaceWithData (state.getData(), state.getSize());
 }
 } // namespace
 

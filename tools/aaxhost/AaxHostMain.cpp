@@ -30,6 +30,14 @@ commands:
       --block N             block size (default 512)
       --set NAME=VALUE      set a parameter by name (or #index) from its text form; repeatable
       --bypass              engage the host's master bypass
+  values                    send normalised values through one of a host's calls, print what every
+                            parameter holds, then the same after the state chunk is restored in a
+                            fresh instance
+      --set NAME=VALUE      first set a parameter from its text form; repeatable
+      --value NAME=NUMBER   a normalised value or change, nan and inf included; repeatable
+      --via CALL            set (SetParameterNormalizedValue, the default), update
+                            (UpdateParameterNormalizedValue), relative (SetParameterNormalizedRelative)
+                            or update-relative (UpdateParameterNormalizedRelative)
 )";
 
 int fail (const std::string& message)
@@ -416,6 +424,92 @@ int renderToFile (const std::string& path, const HostArguments& args)
               << "written: " << outFile.getFullPathName() << "\n";
     return 0;
 }
+/** Sends one value or change to a parameter through the call named by via. */
+AAX_Result sendValue (AAX_IACFEffectParameters_V4& effect, const std::string& via, const std::string& id, double value)
+{
+    if (via == "update")
+        return effect.UpdateParameterNormalizedValue (id.c_str(), value, AAX_eUpdateSource_Unknown);
+    if (via == "relative")
+        return effect.SetParameterNormalizedRelative (id.c_str(), value);
+    if (via == "update-relative")
+        return effect.UpdateParameterNormalizedRelative (id.c_str(), value);
+
+    return effect.SetParameterNormalizedValue (id.c_str(), value);
+}
+
+void printValues (const EffectInstance& instance, const char* prefix)
+{
+    for (int i = 0; i < instance.numParameters(); ++i)
+    {
+        const auto id = instance.parameterID (i);
+        std::cout << prefix << " \"" << instance.name (id) << "\": " << juce::String (instance.value (id), 6) << "\n";
+    }
+}
+
+int sendValues (const std::string& path, const HostArguments& args)
+{
+    const auto via = args.valueOf ("--via", "set").toStdString();
+
+    if (via != "set" && via != "update" && via != "relative" && via != "update-relative")
+        return fail ("--via is set, update, relative or update-relative");
+
+    HostSession session;
+    if (auto error = loadAndDescribe (session, path, false); ! error.empty())
+        return fail (error);
+
+    std::vector<char> state;
+
+    {
+        EffectInstance instance (session, AAX_eStemFormat_Stereo, 48000.0);
+        if (auto error = instance.createAndInitialise(); ! error.empty())
+            return fail (error);
+
+        for (const auto& setting : args.allValuesOf ("--set"))
+        {
+            const auto id = instance.findParameter (setting.upToFirstOccurrenceOf ("=", false, false).trim().toStdString());
+            if (id.empty())
+                return fail ("no parameter for \"" + setting.toStdString() + "\"");
+            if (auto error = instance.set (id, setting.fromFirstOccurrenceOf ("=", false, false).trim().toStdString()); ! error.empty())
+                return fail (error);
+        }
+
+        for (const auto& setting : args.allValuesOf ("--value"))
+        {
+            const auto id = instance.findParameter (setting.upToFirstOccurrenceOf ("=", false, false).trim().toStdString());
+            if (id.empty())
+                return fail ("no parameter for \"" + setting.toStdString() + "\"");
+
+            // strtod reads nan and inf, which a host may send although no text shows them.
+            const auto value = std::strtod (setting.fromFirstOccurrenceOf ("=", false, false).trim().toRawUTF8(), nullptr);
+            std::cout << via << " " << id << " " << juce::String (value, 6) << ": " << sendValue (*instance.effect, via, id, value) << "\n";
+        }
+
+        printValues (instance, "value");
+
+        std::string error;
+        state = instance.chunk (juceChunkID, error);
+        if (! error.empty())
+            return fail (error);
+    }
+
+    {
+        EffectInstance restored (session, AAX_eStemFormat_Stereo, 48000.0);
+        if (auto error = restored.create(); ! error.empty())
+            return fail (error);
+        if (const auto result = restored.effect->SetChunk (juceChunkID, reinterpret_cast<const AAX_SPlugInChunk*> (state.data()));
+            result != AAX_SUCCESS)
+            return fail ("SetChunk failed: " + std::to_string (result));
+        if (auto error = restored.initialise(); ! error.empty())
+            return fail (error);
+
+        printValues (restored, "restored");
+    }
+
+    if (auto error = session.unload(); ! error.empty())
+        return fail (error);
+
+    return 0;
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -437,6 +531,8 @@ int main (int argc, char* argv[])
         return runEveryStep (path);
     if (command == "render")
         return renderToFile (path, args);
+    if (command == "values")
+        return sendValues (path, args);
 
     std::cerr << usage;
     return 64;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -25,9 +26,14 @@ commands:
       --channels N          1 or 2 (default 2)
       --block N             block size (default 512)
   state                     save the state, load it into a fresh instance, compare
+  values                    send normalised values the way a host's automation does, save the state,
+                            restore it in a fresh instance and print what every parameter holds there
+      --value NAME=NUMBER   a normalised value, nan and inf included; repeatable
+      --via queue|controller  through the audio thread's parameter queue (default) or the edit
+                            controller on the message thread
   editor                    open the plug-in's editor in a window twice while audio runs on another
                             thread; check its size and that it refuses a resize (needs a display)
-options for render and state:
+options for render, state and values:
       --set NAME=VALUE      set a parameter by name (or #index) from its text form; repeatable
 options for state:
       --ignore NAME         leave a parameter (by name or #index) out of the comparison, and with
@@ -224,6 +230,77 @@ int roundTripState (PluginSession& session, const HostArguments& args)
     return 2;
 }
 
+int sendValues (PluginSession& session, const HostArguments& args)
+{
+    juce::String error;
+    auto instance = session.createInstance (48000.0, 512, error);
+
+    if (instance == nullptr)
+        return fail (error);
+
+    if (auto settingError = applySettings (*instance, args); settingError.isNotEmpty())
+        return fail (settingError);
+
+    std::vector<std::pair<juce::AudioProcessorParameter*, float>> values;
+
+    for (const auto& setting : args.allValuesOf ("--value"))
+    {
+        auto* parameter = PluginSession::findParameter (*instance, setting.upToFirstOccurrenceOf ("=", false, false).trim());
+
+        if (parameter == nullptr)
+            return fail ("no parameter for \"" + setting + "\"");
+
+        // strtof reads nan and inf, which a host may send although no text shows them.
+        const auto text = setting.fromFirstOccurrenceOf ("=", false, false).trim();
+        values.emplace_back (parameter, std::strtof (text.toRawUTF8(), nullptr));
+    }
+
+    const auto sendAll = [&values]
+    {
+        for (const auto& [parameter, value] : values)
+            parameter->setValue (value);
+    };
+
+    instance->prepareToPlay (48000.0, 512);
+
+    if (args.valueOf ("--via", "queue") == "controller")
+    {
+        // On the message thread the framework's host hands a value straight to the edit controller.
+        sendAll();
+    }
+    else
+    {
+        // Elsewhere it reaches the plug-in in the next block's parameter queue.
+        std::thread audio (
+            [&]
+            {
+                sendAll();
+                juce::AudioBuffer<float> block (2, 512);
+                block.clear();
+                juce::MidiBuffer midi;
+                instance->processBlock (block, midi);
+            });
+        audio.join();
+    }
+
+    instance->releaseResources();
+
+    juce::MemoryBlock saved;
+    instance->getStateInformation (saved);
+
+    auto restored = session.createInstance (48000.0, 512, error);
+
+    if (restored == nullptr)
+        return fail (error);
+
+    restored->setStateInformation (saved.getData(), (int) saved.getSize());
+
+    for (auto* parameter : restored->getParameters())
+        std::cout << "restored \"" << parameter->getName (1024) << "\": " << juce::String (parameter->getValue(), 6) << "\n";
+
+    return 0;
+}
+
 /** Processes a sine in real-time sized blocks on a thread of its own, as a
     host's audio thread would, until stopped. */
 class AudioThread
@@ -360,6 +437,8 @@ int main (int argc, char* argv[])
         return render (session, args);
     if (command == "state")
         return roundTripState (session, args);
+    if (command == "values")
+        return sendValues (session, args);
     if (command == "editor")
         return showEditor (session);
 

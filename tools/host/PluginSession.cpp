@@ -33,19 +33,25 @@ juce::String PluginSession::applySetting (juce::AudioPluginInstance& instance, c
     if (key.isEmpty() || ! setting.containsChar ('='))
         return "a setting is written name=value, not \"" + setting + "\"";
 
-    const auto& parameters = instance.getParameters();
-    juce::AudioProcessorParameter* target = nullptr;
-
-    if (key.startsWithChar ('#'))
-        target = parameters[key.substring (1).getIntValue()];
-    else
-        for (auto* parameter : parameters)
-            if (parameter->getName (1024) == key && target == nullptr)
-                target = parameter;
+    auto* target = findParameter (instance, key);
 
     if (target == nullptr)
         return "no parameter named \"" + key + "\"";
 
     target->setValueNotifyingHost (target->getValueForText (text));
     return {};
+}
+
+juce::AudioProcessorParameter* PluginSession::findParameter (juce::AudioPluginInstance& instance, const juce::String& key)
+{
+    const auto& parameters = instance.getParameters();
+
+    if (key.startsWithChar ('#'))
+        return parameters[key.substring (1).getIntValue()];
+
+    for (auto* parameter : parameters)
+        if (parameter->getName (1024) == key)
+            return parameter;
+
+    return nullptr;
 }

@@ -16,6 +16,9 @@ public:
     /** Applies "name=text" (or "#index=text") to a parameter through its own text parser. */
     static juce::String applySetting (juce::AudioPluginInstance& instance, const juce::String& setting);
 
+    /** The parameter named so (or "#index"), or null. */
+    static juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& key);
+
 private:
     juce::VST3PluginFormat format;
     juce::PluginDescription description;

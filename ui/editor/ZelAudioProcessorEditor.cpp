@@ -7,6 +7,7 @@
 #include "MrvStateMenu.h"
 #include "StateClipboard.h"
 #include "processor/HostStateDocument.h"
+#include "processor/NumberText.h"
 #include "processor/ParameterState.h"
 
 #include <algorithm>
@@ -87,17 +88,10 @@ std::optional<double> findParamValue (const juce::ValueTree& tree, const juce::S
 {
     if (tree.hasType (ParameterState::paramType) && tree.getProperty (ParameterState::idProperty).toString() == parameterId)
     {
-        const auto& value = tree.getProperty (ParameterState::valueProperty);
-        double number = 0.0;
+        // Read without the framework's number parser: the tree may come from outside.
+        const auto number = NumberText::read (tree.getProperty (ParameterState::valueProperty));
 
-        if (value.isInt() || value.isInt64() || value.isDouble() || value.isBool())
-            number = (double) value;
-        else if (const auto text = value.toString(); text.isNotEmpty())
-            number = text.getDoubleValue();
-        else
-            return std::nullopt;
-
-        if (! std::isfinite ((float) number))
+        if (! number || std::abs (*number) > std::numeric_limits<float>::max())
             return std::nullopt;
 
         return number;
