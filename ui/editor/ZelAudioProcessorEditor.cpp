@@ -288,21 +288,28 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
     }
     else
     {
-        // Components are deleted on the message thread only; there the
-        // call-outs also stop reporting to this editor and go away.
+        // Components are deleted on the message thread only; the call-outs
+        // go away there too.
         auto dialogs = std::make_shared<std::vector<std::unique_ptr<juce::Component>>> (std::move (dialogStack));
         dialogStack.clear();
 
+        // The boxes are children of this window, and its component still
+        // tells them when it goes, after this listener part is gone.
+        for (const auto& box : { presetBrowserBox, stateMenuBox })
+            if (box != nullptr)
+                box->removeComponentListener (this);
+
         if (messageManager != nullptr)
         {
+            // The call keeps the boxes' look-and-feel alive until they let go of it.
             juce::MessageManager::callAsync (
-                [dialogs, boxes = std::array { presetBrowserBox, stateMenuBox }, listener = static_cast<juce::ComponentListener*> (this)]
+                [dialogs, boxes = std::array { presetBrowserBox, stateMenuBox }, keep = calloutLookAndFeel]
                 {
                     for (const auto& box : boxes)
                     {
                         if (box != nullptr)
                         {
-                            box->removeComponentListener (listener);
+                            box->setLookAndFeel (nullptr);
                             box->dismiss();
                         }
                     }
