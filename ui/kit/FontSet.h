@@ -6,12 +6,12 @@
     and the font makers every widget uses.
 
     One set is shared by the whole process while anything holds it through a
-    FontSet::User. Every look-and-feel of the kit holds one, so the typefaces
-    live while any of the plug-in's UI does and go with the last of it, before
-    the framework shuts down when a host unloads the plug-in. Asked for while
-    nothing holds it, the set is made again; a font keeps its own typeface
-    for as long as the font lives. All functions are meant for the message
-    thread, but making the set is safe from any thread. */
+    FontSet::User. The kit's look-and-feels that draw text hold one, so the
+    typefaces live while any of the plug-in's UI does and go with the last of
+    it, before the framework shuts down when a host unloads the plug-in. Asked
+    for while nothing holds it, the set is made again; a font keeps its own
+    typeface for as long as the font lives. All functions are meant for the
+    message thread, but making the set is safe from any thread. */
 class FontSet
 {
 public:
