@@ -3,6 +3,7 @@
 #include "MorvanePanelToggleHitboxButton.h"
 #include "SmallKnobTextOverlay.h"
 #include "StripNegativeZero.h"
+#include "support/DebugOutputCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,28 @@ TEST_F (FaderTest, PressDuringTheFadeShowsTheValueAgain)
     fader.tick (start + 100000);
     EXPECT_EQ (fader.getLabelState(), IOVerticalSlider::labelDragging);
     fader.mouseUp (mouseEventFor (fader, { 30.0f, 100.0f }, juce::ModifierKeys()));
+}
+
+TEST_F (FaderTest, ItsLookAndFeelOutlivesEveryPartOfIt)
+{
+#if ! JUCE_DEBUG
+    GTEST_SKIP() << "the framework's assertions are compiled out of this build";
+#endif
+    // The value bubble takes the fader's look-and-feel and is one of the
+    // slider's own parts, deleted with the slider.
+    juce::Component parent;
+    parent.setSize (200, 300);
+    auto owned = std::make_unique<IOVerticalSlider> ("IN");
+    auto& withBubble = *owned;
+    parent.addAndMakeVisible (withBubble);
+    withBubble.setBounds (0, 0, 60, 266);
+    withBubble.setPopupDisplayEnabled (true, false, &parent);
+    withBubble.mouseDown (mouseEventFor (withBubble, { 30.0f, 100.0f }));
+    ASSERT_EQ (parent.getNumChildComponents(), 2) << "the bubble shows";
+
+    const DebugOutputCapture debugOutput;
+    owned.reset();
+    EXPECT_TRUE (debugOutput.failedAssertions().isEmpty()) << debugOutput.text();
 }
 
 TEST (HitboxHover, SmoothStepOver150Ms)

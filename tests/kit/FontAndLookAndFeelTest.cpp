@@ -8,6 +8,7 @@
 
 TEST (FontSet, EmbeddedTypefacesLoad)
 {
+    const FontSet::User fontSet;
     loadAllTypefaces();
     ASSERT_NE (typefaceMontserratMedium(), nullptr);
     ASSERT_NE (typefaceMontserratBold(), nullptr);
@@ -19,6 +20,7 @@ TEST (FontSet, EmbeddedTypefacesLoad)
 
 TEST (FontSet, MakersUseTheirTypefaceAtTheHeight)
 {
+    const FontSet::User fontSet;
     const auto medium = fontMedium (15.0f);
     EXPECT_EQ (medium.getTypefacePtr().get(), typefaceMontserratMedium().get());
     EXPECT_FLOAT_EQ (medium.getHeight(), 15.0f);
@@ -33,6 +35,7 @@ TEST (FontSet, MakersUseTheirTypefaceAtTheHeight)
 
 TEST (FontSet, ChooseTypefaceByName)
 {
+    const FontSet::User fontSet;
     struct Case
     {
         const char* name;
@@ -60,6 +63,46 @@ TEST (FontSet, ChooseTypefaceByName)
 
     MrvGlobalLNF global;
     EXPECT_EQ (global.getTypefaceForFont (juce::Font (12.0f)).get(), typefaceMontserratMedium().get());
+}
+
+TEST (FontSet, GoesWithItsLastUserAndIsMadeAgainOnTheNextUse)
+{
+    ASSERT_EQ (FontSet::User().getReferenceCount(), 1) << "nothing else holds the set";
+    juce::Typeface::Ptr medium;
+
+    {
+        // Every look-and-feel of the kit holds the set, so its fonts share one typeface.
+        const MrvGlobalLNF dialogs;
+        DadaLookAndFeel pedal;
+        medium = fontMedium (14.0f).getTypefacePtr();
+        ASSERT_NE (medium, nullptr);
+        EXPECT_EQ (pedal.getTypefaceForFont (juce::Font ("Montserrat", 12.0f, juce::Font::plain)), medium);
+        EXPECT_EQ (chooseTypeface (juce::Font (12.0f)), medium);
+    }
+
+    EXPECT_EQ (medium->getReferenceCount(), 1) << "the set let go of its typefaces";
+
+    // Made again for a font asked for afterwards, which still draws.
+    const auto bold = fontBold (24.0f);
+    ASSERT_NE (bold.getTypefacePtr(), nullptr);
+    EXPECT_EQ (bold.getTypefacePtr()->getName(), "Montserrat");
+    EXPECT_EQ (bold.getTypefacePtr()->getStyle(), "Bold");
+
+    juce::Image image (juce::Image::ARGB, 80, 40, true);
+    {
+        juce::Graphics g (image);
+        g.setColour (juce::Colours::white);
+        g.setFont (bold);
+        g.drawText ("ZEL", image.getBounds(), juce::Justification::centred, false);
+    }
+
+    int inked = 0;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            inked += image.getPixelAt (x, y).getAlpha() > 128 ? 1 : 0;
+
+    EXPECT_GT (inked, 50);
 }
 
 TEST (TransparentCallout, OneSharedInstanceWhileHeld)

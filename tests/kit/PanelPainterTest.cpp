@@ -1,4 +1,5 @@
 #include "PanelPainter.h"
+#include "InfoPanel.h"
 #include "StackBlur.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ TEST (PanelPainter, BandHeights)
 
 TEST (ShadowCache, OneEntryPerDistinctShadow)
 {
+    const ShadowCache::User cache;
     juce::Image canvas (juce::Image::ARGB, 400, 400, true);
     juce::Graphics g (canvas);
 
@@ -58,8 +60,28 @@ TEST (ShadowCache, OneEntryPerDistinctShadow)
     drawPanel (g, { 20.0f, 20.0f, 174.0f, 91.0f }, style);
     EXPECT_EQ (shadowCacheSize(), before + 4);
 
-    const auto& first = cachedShadowImage (173, 91, 12.0f, style.wideShadow.colour, style.wideShadow.blurRadius);
-    EXPECT_EQ (&first, &cachedShadowImage (173, 91, 12.0f, style.wideShadow.colour, style.wideShadow.blurRadius));
+    const auto first = cachedShadowImage (173, 91, 12.0f, style.wideShadow.colour, style.wideShadow.blurRadius);
+    EXPECT_EQ (first, cachedShadowImage (173, 91, 12.0f, style.wideShadow.colour, style.wideShadow.blurRadius)) << "the same pixels";
+}
+
+TEST (ShadowCache, EmptiedWhenTheLastPanelGoes)
+{
+    ASSERT_EQ (shadowCacheSize(), 0u) << "nothing else holds the cache";
+
+    {
+        InfoPanel panel;
+        panel.setSize (200, 100);
+        panel.createComponentSnapshot (panel.getLocalBounds());
+        EXPECT_EQ (shadowCacheSize(), 2u);
+
+        // A second panel of the same size reuses the images.
+        InfoPanel twin;
+        twin.setSize (200, 100);
+        twin.createComponentSnapshot (twin.getLocalBounds());
+        EXPECT_EQ (shadowCacheSize(), 2u);
+    }
+
+    EXPECT_EQ (shadowCacheSize(), 0u);
 }
 
 TEST (ShadowCache, HugeBlurClampsTheRadiusButNotTheMargin)

@@ -282,24 +282,31 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
     }
     else
     {
-        // Components are deleted on the message thread only; there the
-        // call-outs also stop reporting to this editor and go away.
+        // Components are deleted on the message thread only; the call-outs
+        // go away there too.
         auto dialogs = std::make_shared<std::vector<std::unique_ptr<juce::Component>>> (std::move (dialogStack));
         dialogStack.clear();
 
+        // The boxes are children of this window, and its component still
+        // tells them when it goes, after this listener part is gone.
+        for (const auto* pointer : { &presetBrowserBox, &stateMenuBox })
+            if (auto* box = pointer->get())
+                box->removeComponentListener (this);
+
         if (messageManager != nullptr)
         {
+            // The call keeps the boxes' look-and-feel alive until they let go of it.
             juce::MessageManager::callAsync (
                 [dialogs,
                  boxes = std::array { juce::Component::SafePointer<juce::CallOutBox> (presetBrowserBox.get()),
                                       juce::Component::SafePointer<juce::CallOutBox> (stateMenuBox.get()) },
-                 listener = static_cast<juce::ComponentListener*> (this)]
+                 keep = calloutLookAndFeel]
                 {
                     for (const auto& safeBox : boxes)
                     {
                         if (auto* box = safeBox.getComponent())
                         {
-                            box->removeComponentListener (listener);
+                            box->setLookAndFeel (nullptr);
                             box->dismiss();
                         }
                     }

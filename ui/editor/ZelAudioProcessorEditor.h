@@ -26,6 +26,14 @@
 #include <memory>
 #include <vector>
 
+/** Holds the editor's look-and-feel in a base that is built before the editor's
+    component and destroyed after it, so neither the window nor any of its
+    children outlives it, whichever thread the host deletes the editor on. */
+struct EditorLookAndFeelHolder
+{
+    DadaLookAndFeel dadaLookAndFeel;
+};
+
 /** The plug-in's window: a fixed 512 x 528 pedal drawn over one bitmap, with
     the pedal knobs, the gain faders and their meters, the foot switch and its
     light, the top bar for presets and slots, the info and settings panels and
@@ -34,6 +42,7 @@
     broadcaster. Dialogs are shown inside the window, on a stack of its own.
     Message thread only. */
 class ZelAudioProcessorEditor :
+    private EditorLookAndFeelHolder,
     public juce::AudioProcessorEditor,
     public MrvDialog::DialogStack,
     private juce::Button::Listener,
@@ -243,7 +252,6 @@ private:
     bool bypassShown = false, filterShown = false, polarityShown = false, channelModeShown = false;
     int limiterIndexShown = -1;
     ZelAudioProcessor* audioProcessor;
-    DadaLookAndFeel dadaLookAndFeel;
     juce::Image backgroundImage, scaledBackground;
     PresetManager* presetManager;
     std::vector<PresetListEntry> presetEntries;

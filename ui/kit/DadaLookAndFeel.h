@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FontSet.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The editor's look-and-feel: embedded fonts, and rotary sliders drawn as the
@@ -25,6 +27,8 @@ public:
     const juce::Image& getKnobImage() const noexcept { return knobImage; }
 
 private:
+    // The typefaces live while this look-and-feel does.
+    FontSet::User fontSet;
     juce::Image knobImage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DadaLookAndFeel)

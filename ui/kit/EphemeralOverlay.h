@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelPainter.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A click-through rectangle whose opacity follows a timed envelope: flashes
@@ -53,6 +55,8 @@ public:
 
 private:
     int repaintCount = 0;
+    // The shadow images live while this panel does.
+    ShadowCache::User shadowCache;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EphemeralOverlay)
 };

@@ -14,14 +14,6 @@ juce::Typeface::Ptr makeEmbeddedTypeface (const char* resourceName)
     return {};
 }
 
-/** The typeface is held on the heap and never freed, so fonts made during static
-    destruction still find it. */
-struct TypefaceHolder
-{
-    explicit TypefaceHolder (const char* resourceName) : typeface (makeEmbeddedTypeface (resourceName)) {}
-    juce::Typeface::Ptr typeface;
-};
-
 /** The one place that builds a typeface-backed font. Where newer JUCE versions
     build it from font options (family, height, style, typeface, fallback), JUCE 7
     has no per-font fallback switch, so the flag is accepted but has no effect. */
@@ -34,36 +26,24 @@ juce::Font makeFont (const juce::Typeface::Ptr& typeface, float heightPx, bool b
 }
 } // namespace
 
-juce::Typeface::Ptr typefaceMontserratMedium()
+FontSet::FontSet() :
+    montserratMedium (makeEmbeddedTypeface ("MontserratMedium_ttf")), montserratLight (makeEmbeddedTypeface ("MontserratLight_ttf")),
+    montserratBold (makeEmbeddedTypeface ("MontserratBold_ttf")), jostBlack (makeEmbeddedTypeface ("JostBlack_ttf"))
 {
-    static auto* holder = new TypefaceHolder ("MontserratMedium_ttf");
-    return holder->typeface;
 }
 
-juce::Typeface::Ptr typefaceMontserratBold()
-{
-    static auto* holder = new TypefaceHolder ("MontserratBold_ttf");
-    return holder->typeface;
-}
+juce::Typeface::Ptr typefaceMontserratMedium() { return FontSet::User()->montserratMedium; }
 
-juce::Typeface::Ptr typefaceMontserratLight()
-{
-    static auto* holder = new TypefaceHolder ("MontserratLight_ttf");
-    return holder->typeface;
-}
+juce::Typeface::Ptr typefaceMontserratBold() { return FontSet::User()->montserratBold; }
 
-juce::Typeface::Ptr typefaceJostBlack()
-{
-    static auto* holder = new TypefaceHolder ("JostBlack_ttf");
-    return holder->typeface;
-}
+juce::Typeface::Ptr typefaceMontserratLight() { return FontSet::User()->montserratLight; }
+
+juce::Typeface::Ptr typefaceJostBlack() { return FontSet::User()->jostBlack; }
 
 void loadAllTypefaces()
 {
-    typefaceMontserratMedium();
-    typefaceMontserratLight();
-    typefaceMontserratBold();
-    typefaceJostBlack();
+    // Making the set makes all four.
+    const FontSet::User set;
 }
 
 const juce::String& familyMontserrat()
@@ -72,39 +52,27 @@ const juce::String& familyMontserrat()
     return family;
 }
 
-juce::Font fontMedium (float heightPx)
-{
-    loadAllTypefaces();
-    return makeFont (typefaceMontserratMedium(), heightPx, false, false);
-}
+juce::Font fontMedium (float heightPx) { return makeFont (FontSet::User()->montserratMedium, heightPx, false, false); }
 
-juce::Font fontMediumWithFallback (float heightPx)
-{
-    loadAllTypefaces();
-    return makeFont (typefaceMontserratMedium(), heightPx, false, true);
-}
+juce::Font fontMediumWithFallback (float heightPx) { return makeFont (FontSet::User()->montserratMedium, heightPx, false, true); }
 
-juce::Font fontBold (float heightPx)
-{
-    loadAllTypefaces();
-    return makeFont (typefaceMontserratBold(), heightPx, true, false);
-}
+juce::Font fontBold (float heightPx) { return makeFont (FontSet::User()->montserratBold, heightPx, true, false); }
 
 juce::Typeface::Ptr chooseTypeface (const juce::Font& font)
 {
-    loadAllTypefaces();
+    const FontSet::User set;
     const auto name = font.getTypefaceName().toLowerCase();
 
     if (name.contains ("montserrat"))
     {
         if (name.contains ("light"))
-            return typefaceMontserratLight();
+            return set->montserratLight;
 
-        return font.isBold() ? typefaceMontserratBold() : typefaceMontserratMedium();
+        return font.isBold() ? set->montserratBold : set->montserratMedium;
     }
 
     if (name.contains ("jost"))
-        return typefaceJostBlack();
+        return set->jostBlack;
 
-    return typefaceMontserratMedium();
+    return set->montserratMedium;
 }

@@ -2,11 +2,30 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The plug-in's four embedded typefaces and the font makers every widget uses.
+/** The plug-in's four embedded typefaces, made together from their font files,
+    and the font makers every widget uses.
 
-    Each typeface is made once per process from its embedded font file and lives
-    until the module unloads. All functions are meant for the message thread,
-    but their one-time set-up is safe from any thread. */
+    One set is shared by the whole process while anything holds it through a
+    FontSet::User. The kit's look-and-feels that draw text hold one, so the
+    typefaces live while any of the plug-in's UI does and go with the last of
+    it, before the framework shuts down when a host unloads the plug-in. Asked
+    for while nothing holds it, the set is made again; a font keeps its own
+    typeface for as long as the font lives. All functions are meant for the
+    message thread, but making the set is safe from any thread. */
+class FontSet
+{
+public:
+    /** Keeps the set alive while it exists; the first of them makes it. */
+    using User = juce::SharedResourcePointer<FontSet>;
+
+    FontSet();
+
+    /** Each is null only when the platform could not build it. */
+    const juce::Typeface::Ptr montserratMedium, montserratLight, montserratBold, jostBlack;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (FontSet)
+};
 
 /** Makes sure all four typefaces exist before the first font is made. */
 void loadAllTypefaces();

@@ -18,7 +18,7 @@ IOVerticalSlider::Geometry IOVerticalSlider::geometryFor (int width, int height,
     return geometry;
 }
 
-int IOVerticalSlider::IoInteractionLnf::getSliderThumbRadius (juce::Slider& slider)
+int IOVerticalSliderParts::IoInteractionLnf::getSliderThumbRadius (juce::Slider& slider)
 {
     if (auto* fader = dynamic_cast<IOVerticalSlider*> (&slider))
         return fader->getGeometry().thumbRadius;
@@ -26,7 +26,7 @@ int IOVerticalSlider::IoInteractionLnf::getSliderThumbRadius (juce::Slider& slid
     return juce::jmin (12, slider.isHorizontal() ? slider.getHeight() / 2 : slider.getWidth() / 2);
 }
 
-juce::Slider::SliderLayout IOVerticalSlider::IoInteractionLnf::getSliderLayout (juce::Slider& slider)
+juce::Slider::SliderLayout IOVerticalSliderParts::IoInteractionLnf::getSliderLayout (juce::Slider& slider)
 {
     juce::Slider::SliderLayout layout;
 
@@ -53,11 +53,9 @@ IOVerticalSlider::IOVerticalSlider (juce::String nameToShow) : name (std::move (
     onValueChange = [this] { repaint(); };
 }
 
-IOVerticalSlider::~IOVerticalSlider()
-{
-    // The framework must see the change before the member look-and-feel goes.
-    setLookAndFeel (nullptr);
-}
+// The look-and-feel lives in a base destroyed after the slider, so there is
+// nothing to detach: the slider lets go of it as it goes.
+IOVerticalSlider::~IOVerticalSlider() = default;
 
 void IOVerticalSlider::setThumbSize (int px)
 {

@@ -2,21 +2,34 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace IOVerticalSliderParts
+{
+/** The fader's own look-and-feel: thumb radius and slider bounds follow the
+    fader's geometry so the framework maps values onto the drawn track. */
+class IoInteractionLnf : public juce::LookAndFeel_V4
+{
+public:
+    IoInteractionLnf() = default;
+    int getSliderThumbRadius (juce::Slider& slider) override;
+    juce::Slider::SliderLayout getSliderLayout (juce::Slider& slider) override;
+};
+
+/** Holds the look-and-feel in a base that is built before the slider and
+    destroyed after it, so no part of the slider ever outlives it, whichever
+    thread deletes the fader. */
+struct InteractionLnfHolder
+{
+    IoInteractionLnf interactionLnf;
+};
+} // namespace IOVerticalSliderParts
+
 /** The vertical input/output gain fader: a white thumb with soft shadows over
     the track, and a 60 x 60 px label box under it that shows the name, or the
     value text while dragged and for 1.5 s after release, with a fade between. */
-class IOVerticalSlider : public juce::Slider
+class IOVerticalSlider : private IOVerticalSliderParts::InteractionLnfHolder, public juce::Slider
 {
 public:
-    /** The fader's own look-and-feel: thumb radius and slider bounds follow the
-        fader's geometry so the framework maps values onto the drawn track. */
-    class IoInteractionLnf : public juce::LookAndFeel_V4
-    {
-    public:
-        IoInteractionLnf() = default;
-        int getSliderThumbRadius (juce::Slider& slider) override;
-        juce::Slider::SliderLayout getSliderLayout (juce::Slider& slider) override;
-    };
+    using IoInteractionLnf = IOVerticalSliderParts::IoInteractionLnf;
 
     /** Label timing states. */
     enum LabelState
@@ -68,7 +81,6 @@ public:
 private:
     void showValueLabel();
 
-    IoInteractionLnf interactionLnf;
     juce::String name;
     int thumbSize = 16;
     int dragPixels = 500;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FontSet.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** Base look-and-feel of the plug-in's own UI: maps every font to the embedded typefaces. */
@@ -11,6 +13,9 @@ public:
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font& font) override;
 
 private:
+    // The typefaces live while this look-and-feel does.
+    FontSet::User fontSet;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MrvGlobalLNF)
 };
 

@@ -2,20 +2,8 @@
 
 #include "StackBlur.h"
 
-#include <map>
-#include <tuple>
-
 namespace
 {
-using ShadowKey = std::tuple<int, int, int, int, int>;
-
-std::map<ShadowKey, juce::Image>& shadowCache()
-{
-    // Never freed: entries are handed out by reference until module unload.
-    static auto* cache = new std::map<ShadowKey, juce::Image>();
-    return *cache;
-}
-
 juce::uint8 calloutChannelLighter (juce::uint8 channel, float factor)
 {
     return (juce::uint8) (int) (255.0f - (255.0f - (float) channel) * factor);
@@ -71,7 +59,7 @@ float panelShadeBandHeight (float h) { return juce::jmin (juce::jmax (h - 3.0f, 
 
 int shadowMargin (int blurRadius) { return juce::jmax (2 * blurRadius + 6, 6); }
 
-size_t shadowCacheSize() { return shadowCache().size(); }
+size_t shadowCacheSize() { return ShadowCache::User()->size(); }
 
 void drawPanel (juce::Graphics& g, juce::Rectangle<float> bounds, const PanelStyle& style)
 {
@@ -124,7 +112,8 @@ void drawCachedShadow (juce::Graphics& g, juce::Rectangle<float> bounds, float c
     const auto shapeW = juce::jmax (1, juce::roundToInt (juce::jmax (bounds.getWidth() + 2.0f * spec.spread, 0.0f)));
     const auto shapeH = juce::jmax (1, juce::roundToInt (juce::jmax (bounds.getHeight() + 2.0f * spec.spread, 0.0f)));
 
-    const auto& image = cachedShadowImage (shapeW, shapeH, cornerRadius, spec.colour, spec.blurRadius);
+    const ShadowCache::User cache;
+    const auto& image = cache->imageFor (shapeW, shapeH, cornerRadius, spec.colour, spec.blurRadius);
 
     const auto dx = juce::roundToInt (bounds.getX() - spec.spread) - m;
     const auto dy = juce::roundToInt (bounds.getY() - spec.spread + spec.offsetY) - m;
@@ -137,19 +126,22 @@ void drawCachedShadow (juce::Graphics& g, juce::Rectangle<float> bounds, float c
     }
 }
 
-const juce::Image& cachedShadowImage (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius)
+const juce::Image& ShadowCache::imageFor (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius)
 {
     const auto width = juce::jmax (1, shapeWidth);
     const auto height = juce::jmax (1, shapeHeight);
     const auto blur = juce::jmax (blurRadius, 2);
-    const ShadowKey key { width, height, juce::roundToInt (cornerRadius * 100.0f), blur, (int) colour.getARGB() };
+    const std::tuple key { width, height, juce::roundToInt (cornerRadius * 100.0f), blur, (int) colour.getARGB() };
 
-    auto& cache = shadowCache();
-
-    if (auto found = cache.find (key); found != cache.end())
+    if (auto found = images.find (key); found != images.end())
         return found->second;
 
-    return cache.emplace (key, renderShadowImage (width, height, cornerRadius, colour, blur)).first->second;
+    return images.emplace (key, renderShadowImage (width, height, cornerRadius, colour, blur)).first->second;
+}
+
+juce::Image cachedShadowImage (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius)
+{
+    return ShadowCache::User()->imageFor (shapeWidth, shapeHeight, cornerRadius, colour, blurRadius);
 }
 
 juce::Image renderShadowImage (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius)

@@ -2,6 +2,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <map>
+#include <tuple>
+
 /** One soft shadow layer of a panel. */
 struct ShadowSpec
 {
@@ -44,13 +47,37 @@ float panelShadeBandHeight (float panelHeight);
 
 void drawCachedShadow (juce::Graphics& g, juce::Rectangle<float> bounds, float cornerRadius, const ShadowSpec& spec);
 
-/** The blurred shape, made once per distinct key and kept until module unload. */
-const juce::Image& cachedShadowImage (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius);
+/** The blurred shadow images, one per distinct shape size, corner, blur radius
+    and colour, each made once and then reused. One cache is shared by the
+    whole process while anything holds it through a ShadowCache::User: every
+    component that paints panels holds one, so the images live while any of
+    those components does and go with the last of them. Message thread only. */
+class ShadowCache
+{
+public:
+    /** Keeps the cache alive while it exists; the first of them makes it. */
+    using User = juce::SharedResourcePointer<ShadowCache>;
+
+    ShadowCache() = default;
+
+    /** The blurred shape for a key, rendered and stored on the first request. */
+    const juce::Image& imageFor (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius);
+
+    size_t size() const noexcept { return images.size(); }
+
+private:
+    std::map<std::tuple<int, int, int, int, int>, juce::Image> images;
+
+    JUCE_DECLARE_NON_COPYABLE (ShadowCache)
+};
+
+/** The blurred shape from the shared cache (the image shares the cached pixels). */
+juce::Image cachedShadowImage (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius);
 
 juce::Image renderShadowImage (int shapeWidth, int shapeHeight, float cornerRadius, juce::Colour colour, int blurRadius);
 
 /** Margin around a shadow shape inside its image, px. */
 int shadowMargin (int blurRadius);
 
-/** Number of images in the shadow cache. */
+/** Number of images in the shared shadow cache; 0 while nothing holds it. */
 size_t shadowCacheSize();

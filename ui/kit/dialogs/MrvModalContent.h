@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MrvDialogLookAndFeel.h"
+#include "PanelPainter.h"
 
 namespace MrvDialog
 {
@@ -23,6 +24,9 @@ public:
     LookAndFeel dialogLookAndFeel;
 
 private:
+    // The shadow images live while this panel does.
+    ShadowCache::User shadowCache;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MrvModalContent)
 };
 } // namespace MrvDialog

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HoverListBox.h"
+#include "PanelPainter.h"
 #include "PresetBrowserRow.h"
 
 #include <functional>
@@ -78,6 +79,8 @@ private:
     juce::String lastToggledFolder;
     bool restoreFolderScroll = false;
     HoverListBox list { "PresetList", this };
+    // The shadow images live while this panel does.
+    ShadowCache::User shadowCache;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetCalloutContent)
 };
