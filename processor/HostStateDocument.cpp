@@ -78,7 +78,7 @@ std::optional<Contents> read (const void* data, int numBytes)
     return contents;
 }
 
-void cleanStoredSlotState (juce::MemoryBlock& block)
+void editStoredSlotState (juce::MemoryBlock& block, const std::function<void (juce::ValueTree&)>& edit)
 {
     if (block.isEmpty())
         return;
@@ -93,10 +93,19 @@ void cleanStoredSlotState (juce::MemoryBlock& block)
     if (! tree.isValid())
         return;
 
-    tree.removeProperty (ParameterState::isStateAProperty, nullptr);
-    tree.removeProperty (ParameterState::presetNameProperty, nullptr);
+    edit (tree);
 
-    if (const auto cleaned = tree.createXml())
-        BoundedXml::writeBlock (*cleaned, block);
+    if (const auto edited = tree.createXml())
+        BoundedXml::writeBlock (*edited, block);
+}
+
+void cleanStoredSlotState (juce::MemoryBlock& block)
+{
+    editStoredSlotState (block,
+                         [] (juce::ValueTree& tree)
+                         {
+                             tree.removeProperty (ParameterState::isStateAProperty, nullptr);
+                             tree.removeProperty (ParameterState::presetNameProperty, nullptr);
+                         });
 }
 } // namespace HostStateDocument

@@ -2,9 +2,10 @@
 
 #include "BaselineList.h"
 
-#include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 /** The host state: one "ZELStateV1" element holding both A/B slots with their
@@ -38,6 +39,10 @@ void write (const Contents& contents, juce::MemoryBlock& dest);
     rootTag (in any case). Unusable slot texts give empty slot states;
     missing attributes take their defaults. */
 std::optional<Contents> read (const void* data, int numBytes);
+
+/** Lets edit change the tree of a stored slot state that parses and writes
+    the result back; leaves any other block as it is. */
+void editStoredSlotState (juce::MemoryBlock& block, const std::function<void (juce::ValueTree&)>& edit);
 
 /** Removes "isStateA" and "presetName" from a stored slot state that parses;
     leaves any other block as it is. */

@@ -577,30 +577,6 @@ void ZelAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 namespace
 {
-/** A stored slot state from the host state with its values read, so that
-    the slot that is not applied is saved again with nothing but numbers
-    in range; a block that does not parse stays as it is. */
-void readStoredSlotValues (juce::MemoryBlock& block, const juce::AudioProcessorValueTreeState& state)
-{
-    if (block.isEmpty())
-        return;
-
-    const auto xml = BoundedXml::readBlock (block.getData(), block.getSize());
-
-    if (xml == nullptr)
-        return;
-
-    auto tree = juce::ValueTree::fromXml (*xml);
-
-    if (! tree.isValid())
-        return;
-
-    ParameterState::readParamValues (tree, state);
-
-    if (const auto read = tree.createXml())
-        BoundedXml::writeBlock (*read, block);
-}
-
 /** The tree as a block; empty when it yields no XML. */
 juce::MemoryBlock blockFromTree (const juce::ValueTree& tree)
 {
@@ -669,7 +645,10 @@ void ZelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
             return;
 
         for (auto& block : contents->slotStates)
-            readStoredSlotValues (block, valueTreeState);
+            // Read here too, so the slot that is not applied is saved again with nothing but numbers in range.
+            HostStateDocument::editStoredSlotState (block,
+                                                    [this] (juce::ValueTree& tree)
+                                                    { ParameterState::readParamValues (tree, valueTreeState); });
 
         const auto wanted = contents->isStateA ? 0 : 1;
         auto applied = wanted;
