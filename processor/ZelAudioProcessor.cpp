@@ -575,20 +575,6 @@ void ZelAudioProcessor::setCurrentProgram (int) {}
 const juce::String ZelAudioProcessor::getProgramName (int) { return {}; }
 void ZelAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-namespace
-{
-/** The tree as a block; empty when it yields no XML. */
-juce::MemoryBlock blockFromTree (const juce::ValueTree& tree)
-{
-    juce::MemoryBlock block;
-
-    if (const auto xml = tree.createXml())
-        BoundedXml::writeBlock (*xml, block);
-
-    return block;
-}
-} // namespace
-
 void ZelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     // Nothing may escape into the host; a failure leaves an empty state.
@@ -883,6 +869,16 @@ juce::ValueTree parameterTreeFromBlock (const juce::MemoryBlock& block, const ju
     return tree;
 }
 
+/** The tree as a block; empty when it yields no XML. */
+juce::MemoryBlock blockFromTree (const juce::ValueTree& tree)
+{
+    juce::MemoryBlock block;
+
+    if (const auto xml = tree.createXml())
+        BoundedXml::writeBlock (*xml, block);
+
+    return block;
+}
 } // namespace
 
 void ZelAudioProcessor::captureCurrentState (juce::MemoryBlock& dest)

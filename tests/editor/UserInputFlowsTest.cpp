@@ -135,9 +135,10 @@ TEST_F (UserFlowsInWindow, ThePresetBrowserClosesAndOpensAgain)
         expectBarReleased();
 
         waitForReopenGuard();
-        ASSERT_NE (openBrowserByClick(), nullptr) << "the next click on the display opens it again";
-        probe().closePresetBrowser();
-        ASSERT_TRUE (deliverUntilDeleted (box));
+        const juce::Component::SafePointer<juce::Component> again (openBrowserByClick());
+        ASSERT_NE (again, nullptr) << "the next click on the display opens it again";
+        pressKey (window(), juce::KeyPress (juce::KeyPress::escapeKey));
+        ASSERT_TRUE (deliverUntilDeleted (again));
     }
 }
 
@@ -166,9 +167,10 @@ TEST_F (UserFlowsInWindow, TheStateMenuClosesAndOpensAgain)
             ASSERT_TRUE (deliverUntilDeleted (browser));
         }
 
-        ASSERT_NE (openStateMenuByRightClick(), nullptr) << "the next right-click opens it again";
-        probe().closeStateMenu();
-        ASSERT_TRUE (deliverUntilDeleted (box));
+        const juce::Component::SafePointer<juce::Component> again (openStateMenuByRightClick());
+        ASSERT_NE (again, nullptr) << "the next right-click opens it again";
+        pressKey (window(), juce::KeyPress (juce::KeyPress::escapeKey));
+        ASSERT_TRUE (deliverUntilDeleted (again));
     }
 }
 

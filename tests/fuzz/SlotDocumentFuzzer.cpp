@@ -7,24 +7,13 @@
 #include "FuzzSupport.h"
 
 #include "processor/SlotStateText.h"
+#include "support/XmlBlockText.h"
 
 #include <cstdint>
 
 namespace
 {
 ZelAudioProcessor* processor = nullptr;
-
-/** The framework's XML block around the bytes as they are. */
-juce::MemoryBlock slotBlockOf (const std::uint8_t* data, std::size_t size)
-{
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out (block, false);
-    out.writeInt (0x21324356);
-    out.writeInt ((int) size + 1);
-    out.write (data, size);
-    out.writeByte (0);
-    return block;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
@@ -39,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     if (size > SlotStateText::maxBlockBytes - 9)
         return 0;
 
-    const auto block = slotBlockOf (data, size);
+    const auto block = blockOfBytes (data, size);
     const auto live = processor->liveSlot();
 
     processor->writeSlotState (1 - live, block);
