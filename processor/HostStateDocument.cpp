@@ -47,7 +47,7 @@ std::unique_ptr<juce::XmlElement> createXml (const Contents& contents)
 
 void write (const Contents& contents, juce::MemoryBlock& dest) { BoundedXml::writeBlock (*createXml (contents), dest); }
 
-std::optional<Contents> read (const void* data, int numBytes)
+std::optional<Contents> read (const void* data, int numBytes, const SlotValueReader& readValues)
 {
     if (data == nullptr || numBytes < 1 || (size_t) numBytes > maxStateBytes)
         return {};
@@ -72,13 +72,13 @@ std::optional<Contents> read (const void* data, int numBytes)
         if (auto* element = xml->getChildByName (slotElementTags[index]))
             contents.slotStates[index] = SlotStateText::decode (element->getAllSubText());
 
-        cleanStoredSlotState (contents.slotStates[index]);
+        cleanStoredSlotState (contents.slotStates[index], readValues);
     }
 
     return contents;
 }
 
-void editStoredSlotState (juce::MemoryBlock& block, const std::function<void (juce::ValueTree&)>& edit)
+void cleanStoredSlotState (juce::MemoryBlock& block, const SlotValueReader& readValues)
 {
     if (block.isEmpty())
         return;
@@ -93,19 +93,13 @@ void editStoredSlotState (juce::MemoryBlock& block, const std::function<void (ju
     if (! tree.isValid())
         return;
 
-    edit (tree);
+    tree.removeProperty (ParameterState::isStateAProperty, nullptr);
+    tree.removeProperty (ParameterState::presetNameProperty, nullptr);
 
-    if (const auto edited = tree.createXml())
-        BoundedXml::writeBlock (*edited, block);
-}
+    if (readValues != nullptr)
+        readValues (tree);
 
-void cleanStoredSlotState (juce::MemoryBlock& block)
-{
-    editStoredSlotState (block,
-                         [] (juce::ValueTree& tree)
-                         {
-                             tree.removeProperty (ParameterState::isStateAProperty, nullptr);
-                             tree.removeProperty (ParameterState::presetNameProperty, nullptr);
-                         });
+    if (const auto cleaned = tree.createXml())
+        BoundedXml::writeBlock (*cleaned, block);
 }
 } // namespace HostStateDocument

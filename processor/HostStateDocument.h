@@ -34,17 +34,18 @@ struct Contents
 std::unique_ptr<juce::XmlElement> createXml (const Contents& contents);
 void write (const Contents& contents, juce::MemoryBlock& dest);
 
+/** Reads the values of a stored slot's tree in place. */
+using SlotValueReader = std::function<void (juce::ValueTree&)>;
+
 /** The document's contents, or nothing when the bytes are null, not 1 to
     maxStateBytes long, not a bounded XML block, or the root tag is not
     rootTag (in any case). Unusable slot texts give empty slot states;
-    missing attributes take their defaults. */
-std::optional<Contents> read (const void* data, int numBytes);
+    missing attributes take their defaults. Each stored slot is cleaned and,
+    when readValues is given, has its values read in the same pass. */
+std::optional<Contents> read (const void* data, int numBytes, const SlotValueReader& readValues = {});
 
-/** Lets edit change the tree of a stored slot state that parses and writes
-    the result back; leaves any other block as it is. */
-void editStoredSlotState (juce::MemoryBlock& block, const std::function<void (juce::ValueTree&)>& edit);
-
-/** Removes "isStateA" and "presetName" from a stored slot state that parses;
-    leaves any other block as it is. */
-void cleanStoredSlotState (juce::MemoryBlock& block);
+/** Removes "isStateA" and "presetName" from a stored slot state that parses
+    and lets readValues, when given, read its values; leaves any other block
+    as it is. */
+void cleanStoredSlotState (juce::MemoryBlock& block, const SlotValueReader& readValues = {});
 } // namespace HostStateDocument

@@ -624,17 +624,15 @@ void ZelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
     {
         // Everything is read and decoded before anything changes, and nothing
         // changes unless one of the slots applies: a broken document keeps the
-        // present state whole.
-        auto contents = HostStateDocument::read (data, sizeInBytes);
+        // present state whole. Both slots' values are read, so the slot that
+        // is not applied is saved again with nothing but numbers in range.
+        auto contents =
+            HostStateDocument::read (data,
+                                     sizeInBytes,
+                                     [this] (juce::ValueTree& tree) { ParameterState::readParamValues (tree, valueTreeState); });
 
         if (! contents)
             return;
-
-        for (auto& block : contents->slotStates)
-            // Read here too, so the slot that is not applied is saved again with nothing but numbers in range.
-            HostStateDocument::editStoredSlotState (block,
-                                                    [this] (juce::ValueTree& tree)
-                                                    { ParameterState::readParamValues (tree, valueTreeState); });
 
         const auto wanted = contents->isStateA ? 0 : 1;
         auto applied = wanted;
