@@ -7,11 +7,10 @@
 #include "EditorProbe.h"
 #include "XErrorTolerance.h"
 #include "ZelAudioProcessorEditor.h"
+#include "support/HostThread.h"
 #include "support/ScopedTempHome.h"
 
-#include <atomic>
 #include <iostream>
-#include <thread>
 
 namespace
 {
@@ -27,27 +26,6 @@ void openEverything (ZelAudioProcessorEditor& editor)
     probe.openStateMenu (0);
     runMessageLoopFor (100);
     probe.showSavePresetDialog();
-}
-
-/** A VST3 host on Linux may close the view on a thread of its own while it
-    holds the message manager's lock, so the editor is deleted off the
-    framework's message thread. */
-void deleteOnHostThread (std::unique_ptr<juce::AudioProcessorEditor>& editor)
-{
-    std::atomic<bool> done { false };
-    std::thread host (
-        [&editor, &done]
-        {
-            const juce::MessageManagerLock lock;
-            editor.reset();
-            done = true;
-        });
-
-    // The lock is granted by the message thread, so it keeps running meanwhile.
-    for (int i = 0; i < 500 && ! done; ++i)
-        runMessageLoopFor (10);
-
-    host.join();
 }
 
 int runSession (bool everythingOpen, bool closedOnHostThread)
@@ -73,7 +51,8 @@ int runSession (bool everythingOpen, bool closedOnHostThread)
     processor.editorBeingDeleted (editor.get());
 
     if (closedOnHostThread)
-        deleteOnHostThread (editor);
+        // As a VST3 host on Linux may close the view, off the framework's message thread.
+        runOnHostThread ([&editor] { editor.reset(); });
     else
         editor.reset();
 

@@ -317,6 +317,8 @@ ZelAudioProcessorEditor::~ZelAudioProcessorEditor()
 
         presetBrowserBox = nullptr;
         stateMenuBox = nullptr;
+        // A knob held mid-drag ends its drag as it is destroyed, after its caption.
+        clearSmallKnobCallbacks();
         destroyAttachments();
     }
 
@@ -460,14 +462,14 @@ void ZelAudioProcessorEditor::setupSettingsPanel()
     filterPlacementAttachment = makeButtonAttachment (ParameterIds::filterButton, filterPlacementButton);
 }
 
-std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>
-    ZelAudioProcessorEditor::makeSliderAttachment (const char* parameterId, juce::Slider& slider)
+std::unique_ptr<ZelAudioProcessorEditor::SliderAttachment> ZelAudioProcessorEditor::makeSliderAttachment (const char* parameterId,
+                                                                                                          juce::Slider& slider)
 {
     return std::make_unique<SliderAttachment> (audioProcessor->valueTreeState, parameterId, slider);
 }
 
-std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>
-    ZelAudioProcessorEditor::makeButtonAttachment (const char* parameterId, juce::Button& button)
+std::unique_ptr<ZelAudioProcessorEditor::ButtonAttachment> ZelAudioProcessorEditor::makeButtonAttachment (const char* parameterId,
+                                                                                                          juce::Button& button)
 {
     return std::make_unique<ButtonAttachment> (audioProcessor->valueTreeState, parameterId, button);
 }
@@ -503,7 +505,10 @@ void ZelAudioProcessorEditor::setupSmallKnobs()
         if (k.skewed)
             k.knob.setSkewFactorFromMidPoint (1000.0);
 
-        k.knob.setValue (k.initialValue, juce::sendNotificationAsync);
+        // Without a notification: built off the message thread, the attachment
+        // listens before it gives the knob the parameter's value, and a queued
+        // change would write this start value into the parameter.
+        k.knob.setValue (k.initialValue, juce::dontSendNotification);
         k.knob.setTextValueSuffix (k.suffix);
 
         if (k.valueText != nullptr)
@@ -2229,12 +2234,7 @@ void ZelAudioProcessorEditor::disconnectControls()
     slotAButton.onRightClick = nullptr;
     slotBButton.onRightClick = nullptr;
 
-    for (auto* knob : { &hpfKnob, &mixKnob, &lpfKnob })
-    {
-        knob->onValueChange = nullptr;
-        knob->onDragStart = nullptr;
-        knob->onDragEnd = nullptr;
-    }
+    clearSmallKnobCallbacks();
 
     // Ends a drag or wheel gesture still open before the callbacks go.
     delayControl.setCallbacks (nullptr, nullptr, nullptr, nullptr);
@@ -2253,6 +2253,16 @@ void ZelAudioProcessorEditor::disconnectControls()
                           &polarityButton,
                           &filterPlacementButton })
         button->removeListener (this);
+}
+
+void ZelAudioProcessorEditor::clearSmallKnobCallbacks()
+{
+    for (auto* knob : { &hpfKnob, &mixKnob, &lpfKnob })
+    {
+        knob->onValueChange = nullptr;
+        knob->onDragStart = nullptr;
+        knob->onDragEnd = nullptr;
+    }
 }
 
 void ZelAudioProcessorEditor::destroyAttachments()

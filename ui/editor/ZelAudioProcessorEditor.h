@@ -6,6 +6,7 @@
 #include "DialogStack.h"
 #include "EphemeralOverlay.h"
 #include "FontSet.h"
+#include "GestureEndingSliderAttachment.h"
 #include "IOVerticalSlider.h"
 #include "InfoPanel.h"
 #include "InteractiveSlider.h"
@@ -115,7 +116,7 @@ private:
         const juce::Component::SafePointer<ZelAudioProcessorEditor> editor;
     };
 
-    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+    using SliderAttachment = GestureEndingSliderAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
     static constexpr int numTracked = ZelAudioProcessor::numTracked;
 
@@ -126,10 +127,8 @@ private:
     void setDoubleClickToParameterDefault (juce::Slider& slider, const juce::String& parameterId);
     void attachKnobTextOverlay (SmallKnobTextOverlay& overlay, InteractiveSlider& knob, const juce::String& name, int kind);
     void addBarButton (BarButton& button, bool clickingTogglesState);
-    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> makeSliderAttachment (const char* parameterId,
-                                                                                                juce::Slider& slider);
-    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> makeButtonAttachment (const char* parameterId,
-                                                                                                juce::Button& button);
+    std::unique_ptr<SliderAttachment> makeSliderAttachment (const char* parameterId, juce::Slider& slider);
+    std::unique_ptr<ButtonAttachment> makeButtonAttachment (const char* parameterId, juce::Button& button);
     void setupSmallKnobs();
     void setupSettingsPanel();
     void setupTopBar();
@@ -234,6 +233,7 @@ private:
 
     // Teardown
     void disconnectControls();
+    void clearSmallKnobCallbacks();
     void destroyAttachments();
     void releaseWidgetState();
 
