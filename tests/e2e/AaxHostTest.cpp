@@ -1,4 +1,5 @@
 #include "e2e/HostRunner.h"
+#include "support/MovedProject.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,24 @@ TEST (AaxBuild, ExportsOnlyTheSevenEntryPoints)
     exported.sort (false);
     EXPECT_EQ (exported.joinIntoString (" "),
                "ACFCanUnloadNow ACFGetClassFactory ACFGetSDKVersion ACFRegisterComponent ACFRegisterPlugin ACFShutdown ACFStartup");
+}
+
+// A session reopened: the state chunk restored into a fresh instance, its
+// view opened and closed, and the chunk saved again holds what was restored.
+TEST (AaxHost, ReopenedSessionKeepsEveryValueWhenTheViewOpensAndCloses)
+{
+    const juce::TemporaryFile project (".state");
+    const auto state = movedProjectState();
+    ASSERT_TRUE (! state.isEmpty() && project.getFile().replaceWithData (state.getData(), state.getSize()));
+
+    const auto run = runAaxHost ("state", { "--from", project.getFile().getFullPathName(), "--view" });
+    EXPECT_EQ (run.exitCode, 0) << run.output;
+
+    for (auto* line : { "view closed: no window left in the host's window",
+                        "automation: none",
+                        "slots saved: live A, A unchanged, B unchanged; saved again: live A, A unchanged, B unchanged",
+                        "state round trip: equal" })
+        EXPECT_TRUE (run.printed (line)) << line << "\n" << run.output;
 }
 
 TEST (AaxHost, TakesEveryStepAHostTakes)

@@ -1,4 +1,5 @@
 #include "e2e/HostRunner.h"
+#include "support/MovedProject.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,26 @@ TEST (PluginHost, StateComesBackEqualInAFreshInstance)
                          { "--set", "ZEL Drive=30", "--set", "HPF=120", "--set", "Limiter Mode=Aggro", "--set", "Delay (ms)=2.5" });
     EXPECT_EQ (run.exitCode, 0) << run.output;
     EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
+}
+
+// A project reopened: the host restores the state into a fresh instance and
+// makes the editor through the plug-in's view, as hosts do at load, perhaps
+// without showing it; saved again, nothing has moved.
+TEST (PluginHost, ReopenedProjectKeepsEveryValueWhenTheEditorIsMadeAndDropped)
+{
+    const juce::TemporaryFile project (".state");
+    const auto state = movedProjectState();
+    ASSERT_TRUE (! state.isEmpty() && project.getFile().replaceWithData (state.getData(), state.getSize()));
+
+    for (const juce::String how : { "made", "twice", "shown" })
+    {
+        const auto run = runHostOnBundle ("state", { "--from", project.getFile().getFullPathName(), "--editor", how });
+        EXPECT_EQ (run.exitCode, 0) << how << "\n" << run.output;
+        EXPECT_TRUE (run.printed ("editor " + how + ": parameters written: none; gestures open: none")) << run.output;
+        EXPECT_TRUE (run.printed ("slots saved: live A, A unchanged, B unchanged; saved again: live A, A unchanged, B unchanged"))
+            << run.output;
+        EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
+    }
 }
 
 TEST (PluginHost, PluginBypassKeepsTheLiveValueOfTheRestoringInstance)

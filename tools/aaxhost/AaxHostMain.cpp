@@ -1,5 +1,6 @@
 #include "HostSession.h"
 #include "HostView.h"
+#include "SavedSlots.h"
 
 #include "../host/HostArguments.h"
 #include "../host/SignalStats.h"
@@ -8,8 +9,10 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <cstring>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 
 namespace
 {
@@ -38,6 +41,13 @@ commands:
       --via CALL            set (SetParameterNormalizedValue, the default), update
                             (UpdateParameterNormalizedValue), relative (SetParameterNormalizedRelative)
                             or update-relative (UpdateParameterNormalizedRelative)
+  state                     restore the plug-in's own state bytes as the framework's state chunk of a
+                            fresh instance, save it, restore that into another and save it again;
+                            compare the values, the chunks and their A/B slots, and print what the
+                            second instance told the automation delegate meanwhile
+      --from FILE           the state bytes (required)
+      --view                open and close the second instance's view before it is saved again
+                            (needs an X display)
 )";
 
 int fail (const std::string& message)
@@ -494,12 +504,7 @@ int sendValues (const std::string& path, const HostArguments& args)
 
     {
         EffectInstance restored (session, AAX_eStemFormat_Stereo, 48000.0);
-        if (auto error = restored.create(); ! error.empty())
-            return fail (error);
-        if (const auto result = restored.effect->SetChunk (juceChunkID, reinterpret_cast<const AAX_SPlugInChunk*> (state.data()));
-            result != AAX_SUCCESS)
-            return fail ("SetChunk failed: " + std::to_string (result));
-        if (auto error = restored.initialise(); ! error.empty())
+        if (auto error = restored.createFromChunk (state); ! error.empty())
             return fail (error);
 
         printValues (restored, "restored");
@@ -509,6 +514,91 @@ int sendValues (const std::string& path, const HostArguments& args)
         return fail (error);
 
     return 0;
+}
+/** The plug-in's own state bytes in FILE as a record of the framework's state chunk, or empty. */
+std::vector<char> chunkRecordFromFile (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (! file.loadFileAsData (bytes) || bytes.isEmpty() || bytes.getSize() > (size_t) std::numeric_limits<int32_t>::max())
+        return {};
+
+    std::vector<char> record (offsetof (AAX_SPlugInChunk, fData) + bytes.getSize());
+    auto* header = reinterpret_cast<AAX_SPlugInChunk*> (record.data());
+    header->fSize = (int32_t) bytes.getSize();
+    header->fChunkID = juceChunkID;
+    std::memcpy (header->fData, bytes.getData(), bytes.getSize());
+    return record;
+}
+
+std::string slotsOf (const std::vector<char>& record)
+{
+    const auto* header = reinterpret_cast<const AAX_SPlugInChunk*> (record.data());
+    return describeSavedSlots (header->fData, (size_t) header->fSize).toStdString();
+}
+
+int restoreState (const std::string& path, const HostArguments& args)
+{
+    const auto from = args.valueOf ("--from");
+    const auto record = chunkRecordFromFile (juce::File::getCurrentWorkingDirectory().getChildFile (from));
+
+    if (record.empty())
+        return fail ("state needs --from FILE with the plug-in's state bytes");
+
+    HostSession session;
+    if (auto error = loadAndDescribe (session, path, false); ! error.empty())
+        return fail (error);
+
+    bool equal = true;
+
+    {
+        EffectInstance opened (session, AAX_eStemFormat_Stereo, 48000.0);
+        if (auto error = opened.createFromChunk (record); ! error.empty())
+            return fail (error);
+
+        std::string error;
+        const auto saved = opened.chunk (juceChunkID, error);
+        if (! error.empty())
+            return fail (error);
+
+        EffectInstance reopened (session, AAX_eStemFormat_Stereo, 48000.0);
+        if (auto reopenError = reopened.createFromChunk (saved); ! reopenError.empty())
+            return fail (reopenError);
+
+        reopened.host.automationLog.clear();
+
+        if (args.tokens.contains ("--view"))
+            if (auto viewError = showAndCloseView (reopened); ! viewError.empty())
+                return fail (viewError);
+
+        const auto savedAgain = reopened.chunk (juceChunkID, error);
+        if (! error.empty())
+            return fail (error);
+
+        for (int i = 0; i < opened.numParameters(); ++i)
+        {
+            const auto id = opened.parameterID (i);
+
+            if (opened.value (id) != reopened.value (id))
+            {
+                equal = false;
+                std::cout << "parameter \"" << opened.name (id) << "\": " << opened.text (id, opened.value (id)) << " came back as "
+                          << reopened.text (id, reopened.value (id)) << "\n";
+            }
+        }
+
+        const auto& log = reopened.host.automationLog;
+        equal = equal && log.empty() && savedAgain == saved;
+        std::cout << "automation: " << (log.empty() ? "none" : joined (log)) << "\n"
+                  << "juce: " << saved.size() << " bytes; saved again " << (savedAgain == saved ? "identical" : "DIFFERENT") << "\n"
+                  << "slots saved: " << slotsOf (saved) << "; saved again: " << slotsOf (savedAgain) << "\n";
+    }
+
+    if (auto error = unloadAndCheck (session); ! error.empty())
+        return fail (error);
+
+    std::cout << "state round trip: " << (equal ? "equal" : "DIFFERENT") << "\n";
+    return equal ? 0 : 2;
 }
 } // namespace
 
@@ -533,6 +623,8 @@ int main (int argc, char* argv[])
         return renderToFile (path, args);
     if (command == "values")
         return sendValues (path, args);
+    if (command == "state")
+        return restoreState (path, args);
 
     std::cerr << usage;
     return 64;

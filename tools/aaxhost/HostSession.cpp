@@ -167,6 +167,19 @@ std::string EffectInstance::createAndInitialise()
     return error.empty() ? initialise() : error;
 }
 
+std::string EffectInstance::createFromChunk (const std::vector<char>& record)
+{
+    if (auto error = create(); ! error.empty())
+        return error;
+
+    if (! record.empty())
+        if (const auto result = effect->SetChunk (juceChunkID, reinterpret_cast<const AAX_SPlugInChunk*> (record.data()));
+            result != AAX_SUCCESS)
+            return failed ("SetChunk", result);
+
+    return initialise();
+}
+
 int EffectInstance::numParameters() const
 {
     int32_t count = 0;
@@ -293,15 +306,7 @@ std::string render (HostSession& session,
 
     EffectInstance instance (session, request.format, request.sampleRate);
 
-    if (auto error = instance.create(); ! error.empty())
-        return error;
-
-    if (! state.empty())
-        if (const auto result = instance.effect->SetChunk (juceChunkID, reinterpret_cast<const AAX_SPlugInChunk*> (state.data()));
-            result != AAX_SUCCESS)
-            return failed ("SetChunk", result);
-
-    if (auto error = instance.initialise(); ! error.empty())
+    if (auto error = instance.createFromChunk (state); ! error.empty())
         return error;
 
     if (request.bypass)

@@ -71,6 +71,9 @@ public:
     std::string create();
     std::string initialise();
     std::string createAndInitialise();
+    /** Makes the data model and restores the framework's state chunk (a record, header and
+        data; none when empty) before initialising it, as a session is opened. */
+    std::string createFromChunk (const std::vector<char>& record);
 
     /** Sets a parameter from its text, as a control surface does; returns an error text. */
     std::string set (const std::string& parameterID, const std::string& text);

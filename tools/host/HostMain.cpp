@@ -1,5 +1,7 @@
 #include "HostArguments.h"
+#include "ParameterEditRecorder.h"
 #include "PluginSession.h"
+#include "SavedSlots.h"
 #include "SignalStats.h"
 #include "TestSignal.h"
 #include "WavOutput.h"
@@ -26,6 +28,10 @@ commands:
       --channels N          1 or 2 (default 2)
       --block N             block size (default 512)
   state                     save the state, load it into a fresh instance, compare
+      --from FILE           start from the plug-in's own state bytes in FILE rather than a fresh one
+      --editor HOW          in the fresh instance, make the editor and drop it before saving again:
+                            made (once), twice, or shown (in a window, then closed); print every
+                            parameter the plug-in wrote and every gesture left open meanwhile
   values                    send normalised values the way a host's automation does, save the state,
                             restore it in a fresh instance and print what every parameter holds there
       --value NAME=NUMBER   a normalised value, nan and inf included; repeatable
@@ -176,12 +182,79 @@ int render (PluginSession& session, const HostArguments& args)
     return 0;
 }
 
+/** The plug-in's own state bytes in FILE, wrapped as the framework's host keeps a VST3 state. */
+bool readPluginState (const juce::File& file, juce::MemoryBlock& hostState)
+{
+    juce::MemoryBlock bytes;
+
+    if (! file.loadFileAsData (bytes) || bytes.isEmpty())
+        return false;
+
+    juce::XmlElement state ("VST3PluginState");
+    state.createNewChildElement ("IComponent")->addTextElement (bytes.toBase64Encoding());
+    juce::AudioProcessor::copyXmlToBinary (state, hostState);
+    return true;
+}
+
+/** The A/B slots of a state the framework's host saved. */
+juce::String describeSlots (const juce::MemoryBlock& hostState)
+{
+    const auto host = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    auto* component = host != nullptr ? host->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock bytes;
+
+    if (component == nullptr || ! bytes.fromBase64Encoding (component->getAllSubText()))
+        return "unreadable";
+
+    return describeSavedSlots (bytes.getData(), bytes.getSize());
+}
+
+/** Makes the editor through the host's view and drops it as HOW says, letting
+    the plug-in's own message thread run after each; an error text on failure. */
+juce::String makeAndDropEditor (juce::AudioPluginInstance& instance, const juce::String& how)
+{
+    if (how != "made" && how != "twice" && how != "shown")
+        return "--editor takes made, twice or shown";
+
+    const auto runMessages = [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (300); };
+
+    for (int round = 0; round < (how == "twice" ? 2 : 1); ++round)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> window (instance.createEditorIfNeeded());
+
+        if (window == nullptr)
+            return "the plug-in has no editor";
+
+        if (how == "shown")
+        {
+            window->setVisible (true);
+            window->addToDesktop (0);
+        }
+
+        runMessages();
+        window.reset();
+        runMessages();
+    }
+
+    return {};
+}
+
 int roundTripState (PluginSession& session, const HostArguments& args)
 {
     juce::String error;
     auto original = session.createInstance (48000.0, 512, error);
     if (original == nullptr)
         return fail (error);
+
+    if (const auto from = args.valueOf ("--from"); from.isNotEmpty())
+    {
+        juce::MemoryBlock state;
+
+        if (! readPluginState (juce::File::getCurrentWorkingDirectory().getChildFile (from), state))
+            return fail ("cannot read a state from " + from);
+
+        original->setStateInformation (state.getData(), (int) state.getSize());
+    }
 
     if (auto settingError = applySettings (*original, args); settingError.isNotEmpty())
         return fail (settingError);
@@ -194,6 +267,20 @@ int roundTripState (PluginSession& session, const HostArguments& args)
         return fail (error);
 
     restored->setStateInformation (saved.getData(), (int) saved.getSize());
+    bool editedByItself = false;
+
+    if (const auto how = args.valueOf ("--editor"); how.isNotEmpty())
+    {
+        const ParameterEditRecorder recorder (*restored);
+
+        if (auto editorError = makeAndDropEditor (*restored, how); editorError.isNotEmpty())
+            return fail (editorError);
+
+        const auto writes = recorder.writes(), open = recorder.openGestures();
+        editedByItself = writes.isNotEmpty() || open.isNotEmpty();
+        std::cout << "editor " << how << ": parameters written: " << (writes.isEmpty() ? "none" : writes)
+                  << "; gestures open: " << (open.isEmpty() ? "none" : open) << "\n";
+    }
 
     juce::MemoryBlock savedAgain;
     restored->getStateInformation (savedAgain);
@@ -218,9 +305,10 @@ int roundTripState (PluginSession& session, const HostArguments& args)
 
     const auto sameBytes = saved == savedAgain;
     std::cout << "state: " << saved.getSize() << " bytes; saved again: " << savedAgain.getSize() << " bytes, "
-              << (sameBytes ? "identical" : "different") << "\n";
+              << (sameBytes ? "identical" : "different") << "\n"
+              << "slots saved: " << describeSlots (saved) << "; saved again: " << describeSlots (savedAgain) << "\n";
 
-    if (differences == 0 && (sameBytes || ! ignored.isEmpty()) && before.size() == after.size())
+    if (differences == 0 && (sameBytes || ! ignored.isEmpty()) && before.size() == after.size() && ! editedByItself)
     {
         std::cout << "state round trip: equal\n";
         return 0;
