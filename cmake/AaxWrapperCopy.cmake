@@ -6,27 +6,13 @@
 #
 # Also runs as a script: cmake -DJUCE_CLIENT=<juce_audio_plugin_client> -DDESTINATION=<folder> -P
 
-function(zel_copy_edited_juce_file client destination relative_path search replacement)
-    set(source "${client}/${relative_path}")
-    file(READ "${source}" text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    string(FIND "${text}" "${search}" position)
-
-    if(position EQUAL -1)
-        message(FATAL_ERROR "The AAX build cannot edit ${source}: this JUCE no longer holds\n${search}")
-    endif()
-
-    string(REPLACE "${search}" "${replacement}" text "${text}")
-    file(WRITE "${destination}/edit/${relative_path}" "${text}")
-    # Touches the copy only when its text changes, so a new configuration rebuilds nothing.
-    configure_file("${destination}/edit/${relative_path}" "${destination}/${relative_path}" COPYONLY)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/JuceFileEdit.cmake")
 
 function(zel_copy_juce_aax_wrapper client destination)
-    zel_copy_edited_juce_file("${client}" "${destination}" utility/juce_CheckSettingMacros.h
+    zel_copy_edited_juce_file("The AAX build" "${client}" "${destination}" utility/juce_CheckSettingMacros.h
         "#if JucePlugin_Build_AAX\n# warning JUCE/Debian disabled AAX support\n# undef JucePlugin_Build_AAX\n# define JucePlugin_Build_AAX 0\n#endif\n"
         "")
-    zel_copy_edited_juce_file("${client}" "${destination}" AAX/juce_AAX_Wrapper.cpp
+    zel_copy_edited_juce_file("The AAX build" "${client}" "${destination}" AAX/juce_AAX_Wrapper.cpp
         "#if JucePlugin_Build_AAX && (JUCE_INCLUDED_AAX_IN_MM || defined (_WIN32) || defined (_WIN64))\n"
         "#if JucePlugin_Build_AAX && (JUCE_INCLUDED_AAX_IN_MM || defined (_WIN32) || defined (_WIN64) || JUCE_LINUX)\n")
 endfunction()

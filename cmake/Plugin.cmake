@@ -61,4 +61,25 @@ target_include_directories(ZEL PRIVATE "${ZEL_JUCE_MODULE_PATH}/juce_audio_proce
 
 if(NOT ZEL_BUILD_PLUGIN)
     set_target_properties(ZEL_VST3 PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    return()
 endif()
+
+# The VST3 wrapper compiles from a copy that keeps the other views served when one of several is
+# removed; cmake/Vst3WrapperCopy.cmake says why and when it can go.
+set(zel_vst3_client "${ZEL_JUCE_MODULE_PATH}/juce_audio_plugin_client")
+set(zel_vst3_wrapper_folder "${CMAKE_BINARY_DIR}/vst3-wrapper")
+
+include(cmake/Vst3WrapperCopy.cmake)
+zel_copy_juce_vst3_wrapper("${zel_vst3_client}" "${zel_vst3_wrapper_folder}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${zel_vst3_client}/juce_audio_plugin_client_VST3.cpp" "${zel_vst3_client}/VST3/juce_VST3_Wrapper.cpp")
+
+# JUCE hands the wrapper's source to ZEL_VST3, its only user, through this interface library.
+get_target_property(zel_vst3_sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+list(TRANSFORM zel_vst3_sources REPLACE "^.*/juce_audio_plugin_client_VST3\\.cpp$"
+    "${zel_vst3_wrapper_folder}/juce_audio_plugin_client_VST3.cpp")
+set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${zel_vst3_sources}")
+# The installed VST3 folder comes after the copy's own folder, so the wrapper's other relative
+# includes ("../utility/...") find the installed files.
+set_source_files_properties("${zel_vst3_wrapper_folder}/juce_audio_plugin_client_VST3.cpp"
+    PROPERTIES INCLUDE_DIRECTORIES "${zel_vst3_client}/VST3")

@@ -234,3 +234,23 @@ TEST (PluginHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
         }
     }
 }
+
+TEST (PluginHost, KeepsServingTheOtherEditorWhenOneOfTwoIsRemoved)
+{
+    for (const juce::String removed : { "first", "second" })
+    {
+        const juce::String kept = removed == "first" ? "second" : "first";
+        const auto run = runHostOnBundle ("views", { "--remove", removed });
+        EXPECT_EQ (run.exitCode, 0) << run.output;
+
+        const auto removedLine = "views: " + removed + " view removed, ";
+        int handlersLeft = -1;
+
+        for (const auto& line : juce::StringArray::fromLines (run.output))
+            if (line.startsWith (removedLine))
+                handlersLeft = line.substring (removedLine.length()).getIntValue();
+
+        EXPECT_GT (handlersLeft, 0) << run.output;
+        EXPECT_TRUE (run.output.contains ("views: " + kept + " view answered a click on +")) << run.output;
+    }
+}

@@ -1,53 +1,16 @@
 #include "HostView.h"
 
 #include "XErrorTolerance.h"
+#include "XHostWindows.h"
 
 #include <AAX_UIDs.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <chrono>
 #include <iostream>
-#include <set>
 #include <thread>
 
 namespace
 {
-/** The child windows of a window, as the X server knows them now. */
-std::vector<Window> childrenOf (Display* display, Window window)
-{
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    std::vector<Window> result;
-
-    if (XQueryTree (display, window, &root, &parent, &children, &count) != 0)
-    {
-        result.assign (children, children + count);
-        XFree (children);
-    }
-
-    return result;
-}
-
-/** The number of different colours in a window's picture, or 0 when it cannot be read. */
-int coloursIn (Display* display, Window window, int width, int height)
-{
-    auto* image = XGetImage (display, window, 0, 0, (unsigned int) width, (unsigned int) height, AllPlanes, ZPixmap);
-
-    if (image == nullptr)
-        return 0;
-
-    std::set<unsigned long> colours;
-
-    for (int y = 0; y < height; y += 2)
-        for (int x = 0; x < width; x += 2)
-            colours.insert (XGetPixel (image, x, y));
-
-    XDestroyImage (image);
-    return (int) colours.size();
-}
-
 /** Pumps the module's messages until the condition holds or a few seconds have passed. */
 template <typename Condition>
 bool pumpUntil (PluginModule& module, Display* display, Condition&& condition)
@@ -101,18 +64,7 @@ std::string showAndCloseView (EffectInstance& instance)
     if (display == nullptr)
         return giveUp ("no X display to open the view on (run under xvfb-run)");
 
-    const auto screen = DefaultScreen (display);
-    const auto window = XCreateSimpleWindow (display,
-                                             RootWindow (display, screen),
-                                             0,
-                                             0,
-                                             (unsigned int) width,
-                                             (unsigned int) height,
-                                             0,
-                                             BlackPixel (display, screen),
-                                             BlackPixel (display, screen));
-    XMapWindow (display, window);
-    XSync (display, False);
+    const auto window = createHostWindow (display, 0, 0, width, height);
 
     std::string error;
     {

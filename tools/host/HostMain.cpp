@@ -4,6 +4,7 @@
 #include "SavedSlots.h"
 #include "SignalStats.h"
 #include "TestSignal.h"
+#include "TwoViewsCheck.h"
 #include "WavOutput.h"
 #include "XErrorTolerance.h"
 
@@ -39,6 +40,10 @@ commands:
                             controller on the message thread
   editor                    open the plug-in's editor in a window twice while audio runs on another
                             thread; check its size and that it refuses a resize (needs a display)
+  views                     open the editors of two instances in windows of their own on one run loop of
+                            the host's, remove one and check that the other is still served and answers a
+                            click (needs a display)
+      --remove first|second  the view to remove (default first)
 options for render, state and values:
       --set NAME=VALUE      set a parameter by name (or #index) from its text form; repeatable
 options for state:
@@ -514,9 +519,23 @@ int main (int argc, char* argv[])
     }
 
     const auto command = args.tokens[0];
+    const auto bundle = juce::File::getCurrentWorkingDirectory().getChildFile (args.tokens[1]);
+
+    // This command is a host of its own on the raw interfaces; the framework's hosting never loads the bundle.
+    if (command == "views")
+    {
+        const auto removed = args.valueOf ("--remove", "first");
+
+        if (removed != "first" && removed != "second")
+            return fail ("--remove takes first or second");
+
+        const auto error = checkTwoViews (bundle, removed == "first");
+        return error.isEmpty() ? 0 : fail (error);
+    }
+
     PluginSession session;
 
-    if (auto error = session.open (juce::File::getCurrentWorkingDirectory().getChildFile (args.tokens[1])); error.isNotEmpty())
+    if (auto error = session.open (bundle); error.isNotEmpty())
         return fail (error);
 
     if (command == "info")
