@@ -17,6 +17,7 @@ add_library(zel_core STATIC
     processor/HostStateDocument.cpp
     processor/HostStateDocument.h
     processor/LaneMath.h
+    processor/MessageThread.h
     processor/LinearSmoother.h
     processor/MeterBallistics.cpp
     processor/MeterBallistics.h

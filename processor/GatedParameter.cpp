@@ -1,5 +1,7 @@
 #include "GatedParameter.h"
 
+#include "MessageThread.h"
+
 #include <cmath>
 
 namespace
@@ -54,9 +56,11 @@ void GatedParameter<Base>::setValue (float newValue)
 {
     if (std::isnan (newValue))
     {
-        // Posting is the framework's own way for attachments off the message
-        // thread; it happens only for a refused value.
-        triggerAsyncUpdate();
+        if (isMessageThread())
+            triggerAsyncUpdate();
+        else
+            refusedElsewhere.store (true);
+
         return;
     }
 
@@ -79,6 +83,15 @@ void GatedParameter<Base>::setValue (float newValue)
         stored = this->convertFrom0to1 (normalised);
         this->valueChanged (this->get());
     }
+}
+
+template <typename Base>
+void GatedParameter<Base>::deliverRefusal()
+{
+    // Posted rather than sent now, so it follows the refused value's own
+    // change message should that still be on its way.
+    if (refusedElsewhere.exchange (false))
+        triggerAsyncUpdate();
 }
 
 template <typename Base>

@@ -12,18 +12,34 @@
     The wrappers pass the refused value on to the parameter's listeners
     after setValue, and the framework's attachments would show it; so a
     refusal is followed, on the message thread, by a change message with the
-    value the parameter kept. */
+    value the parameter kept. A refusal on another thread (host automation
+    on the audio thread) posts nothing there, since posting may block and
+    allocate: it waits for the owner to call deliverRefusal. */
+class RefusedValueNotice
+{
+public:
+    virtual ~RefusedValueNotice() = default;
+
+    /** Message thread: sends the change message for a value refused on
+        another thread since the last call, if any. */
+    virtual void deliverRefusal() = 0;
+};
+
 template <typename Base>
-class GatedParameter final : public Base, private juce::AsyncUpdater
+class GatedParameter final : public Base, public RefusedValueNotice, private juce::AsyncUpdater
 {
 public:
     using Base::Base;
 
     ~GatedParameter() override { cancelPendingUpdate(); }
 
+    void deliverRefusal() override;
+
 private:
     void setValue (float newValue) override;
     void handleAsyncUpdate() override;
+
+    std::atomic<bool> refusedElsewhere { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GatedParameter)
 };

@@ -5,6 +5,7 @@
 #include "ChainRules.h"
 #include "DirtyComparison.h"
 #include "HostStateDocument.h"
+#include "MessageThread.h"
 #include "MeterBallistics.h"
 #include "ParameterLayout.h"
 #include "ParameterState.h"
@@ -21,6 +22,10 @@ ZelAudioProcessor::ZelAudioProcessor() :
     valueTreeState.state.setProperty (ParameterState::filterOffSentinelsVersion, 1, nullptr);
     bindRawParameterValues();
     registerTrackedParameters();
+
+    for (auto* parameter : getParameters())
+        if (auto* notice = dynamic_cast<RefusedValueNotice*> (parameter))
+            refusalNotices.push_back (notice);
 
     presetManager = std::make_unique<PresetManager> (valueTreeState,
                                                      "Morvane",
@@ -731,6 +736,10 @@ void ZelAudioProcessor::seedEmptySlotsOnce()
 void ZelAudioProcessor::timerCallback()
 {
     deliverDeferredNotification();
+
+    for (auto* notice : refusalNotices)
+        notice->deliverRefusal();
+
     updateIdleMeters();
 }
 
@@ -787,11 +796,8 @@ void ZelAudioProcessor::parameterChanged (const juce::String& parameterId, float
         return;
 
     // Host automation calls in on the audio thread, where posting a message
-    // could block; the timer delivers the notification from there. The
-    // thread test avoids existsAndIsCurrentThread, which takes a mutex.
-    const auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-
-    if (messageManager != nullptr && messageManager->getCurrentMessageThread() == juce::Thread::getCurrentThreadId())
+    // could block; the timer delivers the notification from there.
+    if (isMessageThread())
         notifyStateChanged();
     else
         deferredNotification.store (true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CachedConversion.h"
+#include "GatedParameter.h"
 #include "LinearSmoother.h"
 #include "ParameterIds.h"
 #include "PhaseDelayLine.h"
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 /** The plug-in's audio processor: one per plug-in instance. Owns the
     parameter tree, the A/B slot states with their bookkeeping and the
@@ -276,6 +278,8 @@ private:
     bool isTrackedParameter (const juce::String& parameterId) const noexcept;
 
     std::atomic<bool> deferredNotification { false };
+    // The parameters whose refusals off the message thread the timer delivers.
+    std::vector<RefusedValueNotice*> refusalNotices;
     MillisecondClock millisecondClock = &juce::Time::getMillisecondCounter;
 
     void bindRawParameterValues();
