@@ -235,6 +235,9 @@ TEST (PluginHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
     }
 }
 
+// Two instances' windows at once, one removed, the other then closed while a
+// knob is held: it stays served, and neither writes a value by itself nor
+// leaves a gesture open.
 TEST (PluginHost, KeepsServingTheOtherEditorWhenOneOfTwoIsRemoved)
 {
     for (const juce::String removed : { "first", "second" })
@@ -252,5 +255,7 @@ TEST (PluginHost, KeepsServingTheOtherEditorWhenOneOfTwoIsRemoved)
 
         EXPECT_GT (handlersLeft, 0) << run.output;
         EXPECT_TRUE (run.output.contains ("views: " + kept + " view answered a click on +")) << run.output;
+        EXPECT_TRUE (run.printed ("views: values written 0, gestures open none")) << run.output;
+        EXPECT_TRUE (run.printed ("views: " + kept + " view removed mid-drag, gestures open none")) << run.output;
     }
 }

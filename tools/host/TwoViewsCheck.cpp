@@ -1,5 +1,6 @@
 #include "TwoViewsCheck.h"
 
+#include "HostComponentHandler.h"
 #include "HostPlugFrame.h"
 #include "HostRunLoop.h"
 #include "Vst3Instance.h"
@@ -14,6 +15,9 @@ namespace
 {
 // The centre of the editor's "+" button, which opens its settings panel over the pedal.
 constexpr int settingsButtonX = 479, settingsButtonY = 32;
+
+// The centre of the Drive knob, which the settings panel leaves uncovered.
+constexpr int driveKnobX = 190, driveKnobY = 143;
 
 // The panel covers far more of the editor than the button's own label and hover light.
 constexpr int panelPixels = 4000;
@@ -63,26 +67,53 @@ public:
     /** A left click at a point of the view, sent to its window through the X server. */
     void click (int x, int y) const
     {
+        sendButton (ButtonPress, x, y);
+        sendButton (ButtonRelease, x, y);
+    }
+
+    /** A left button pressed at a point of the view and moved down by the given steps, held. */
+    void pressAndDrag (int x, int y, int stepY, int steps) const
+    {
+        sendButton (ButtonPress, x, y);
+
+        for (int step = 1; step <= steps; ++step)
+        {
+            XEvent event {};
+            auto& motion = event.xmotion;
+            motion.type = MotionNotify;
+            motion.display = display;
+            motion.window = viewWindow();
+            motion.root = DefaultRootWindow (display);
+            motion.time = CurrentTime;
+            motion.x = x;
+            motion.y = y + stepY * step;
+            motion.state = Button1Mask;
+            motion.same_screen = True;
+            XSendEvent (display, motion.window, True, PointerMotionMask, &event);
+        }
+
+        XSync (display, False);
+    }
+
+private:
+    void sendButton (int type, int x, int y) const
+    {
         XEvent event {};
         auto& button = event.xbutton;
-        button.type = ButtonPress;
+        button.type = type;
         button.display = display;
         button.window = viewWindow();
         button.root = DefaultRootWindow (display);
         button.time = CurrentTime;
         button.x = x;
         button.y = y;
+        button.state = type == ButtonRelease ? Button1Mask : 0;
         button.same_screen = True;
         button.button = Button1;
-        XSendEvent (display, button.window, True, ButtonPressMask, &event);
-
-        button.type = ButtonRelease;
-        button.state = Button1Mask;
-        XSendEvent (display, button.window, True, ButtonReleaseMask, &event);
+        XSendEvent (display, button.window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
         XSync (display, False);
     }
 
-private:
     IPtr<IPlugView> view;
     Display* display;
     int width, height;
@@ -113,13 +144,14 @@ juce::String checkOnDisplay (Display* display, const juce::File& bundle, bool re
         return error;
 
     HostRunLoop runLoop;
+    HostComponentHandler handler;
     std::unique_ptr<Vst3Instance> instances[2];
     std::unique_ptr<HostedView> views[2];
 
     for (int i = 0; i < 2; ++i)
     {
         juce::String error;
-        instances[i] = Vst3Instance::create (*module.getFactory(), error);
+        instances[i] = Vst3Instance::create (*module.getFactory(), handler, error);
 
         if (instances[i] == nullptr)
             return error;
@@ -170,6 +202,18 @@ juce::String checkOnDisplay (Display* display, const juce::File& bundle, bool re
         std::cout << "views: " << keptName << " view answered a click on + (" << changed << " pixels changed)\n";
     else
         failures.add ("the " + keptName + " view did not answer a click on + (" + juce::String (changed) + " pixels changed)");
+
+    // Made, shown, removed and clicked on, the editors have written nothing by themselves.
+    std::cout << "views: values written " << handler.writes() << ", gestures open " << handler.openGestures() << "\n";
+
+    // The host closes the window while the Drive knob is held: the gesture ends with the view.
+    kept.pressAndDrag (driveKnobX, driveKnobY, 10, 4);
+
+    if (! runLoop.runUntil ([&] { return handler.gesturesBegun() > 0 && handler.writes() > 0; }))
+        failures.add ("a drag on the Drive knob began no gesture and wrote nothing");
+
+    views[1 - removed].reset();
+    std::cout << "views: " << keptName << " view removed mid-drag, gestures open " << handler.openGestures() << "\n";
 
     return failures.joinIntoString ("\n");
 }

@@ -21,7 +21,7 @@ IPtr<Interface> createFromFactory (IPluginFactory& factory, const TUID classId)
 }
 } // namespace
 
-std::unique_ptr<Vst3Instance> Vst3Instance::create (IPluginFactory& factory, juce::String& error)
+std::unique_ptr<Vst3Instance> Vst3Instance::create (IPluginFactory& factory, Vst::IComponentHandler& handler, juce::String& error)
 {
     std::unique_ptr<Vst3Instance> instance (new Vst3Instance());
 
@@ -56,6 +56,7 @@ std::unique_ptr<Vst3Instance> Vst3Instance::create (IPluginFactory& factory, juc
     }
 
     instance->controller = controller;
+    controller->setComponentHandler (&handler);
 
     FUnknownPtr<Vst::IConnectionPoint> componentPoint (instance->component), controllerPoint (instance->controller);
 
@@ -79,7 +80,10 @@ Vst3Instance::~Vst3Instance()
     }
 
     if (controller != nullptr)
+    {
+        controller->setComponentHandler (nullptr);
         controller->terminate();
+    }
 
     if (component != nullptr)
         component->terminate();

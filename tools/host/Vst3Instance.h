@@ -8,12 +8,14 @@
 #include <pluginterfaces/vst/ivsteditcontroller.h>
 
 /** One instance of the factory's audio effect made as a host makes it: its component and its edit
-    controller, each initialised and connected to the other; taken apart in the reverse order. */
+    controller, each initialised and connected to the other, the controller given the host's
+    component handler; taken apart in the reverse order. */
 class Vst3Instance
 {
 public:
     /** Null, with an error text, when the factory has no audio effect or it cannot be made. */
-    static std::unique_ptr<Vst3Instance> create (Steinberg::IPluginFactory& factory, juce::String& error);
+    static std::unique_ptr<Vst3Instance>
+        create (Steinberg::IPluginFactory& factory, Steinberg::Vst::IComponentHandler& handler, juce::String& error);
 
     ~Vst3Instance();
 
