@@ -188,6 +188,20 @@ int render (PluginSession& session, const HostArguments& args)
     return 0;
 }
 
+/** A fresh instance holding the state that this one saves into saved, as a project reopened; null,
+    with an error text, when none can be made. */
+std::unique_ptr<juce::AudioPluginInstance>
+    reopen (PluginSession& session, juce::AudioPluginInstance& instance, juce::MemoryBlock& saved, juce::String& error)
+{
+    instance.getStateInformation (saved);
+    auto restored = session.createInstance (48000.0, 512, error);
+
+    if (restored != nullptr)
+        restored->setStateInformation (saved.getData(), (int) saved.getSize());
+
+    return restored;
+}
+
 /** The plug-in's own state bytes in FILE, wrapped as the framework's host keeps a VST3 state. */
 bool readPluginState (const juce::File& file, juce::MemoryBlock& hostState)
 {
@@ -266,13 +280,9 @@ int roundTripState (PluginSession& session, const HostArguments& args)
         return fail (settingError);
 
     juce::MemoryBlock saved;
-    original->getStateInformation (saved);
-
-    auto restored = session.createInstance (48000.0, 512, error);
+    auto restored = reopen (session, *original, saved, error);
     if (restored == nullptr)
         return fail (error);
-
-    restored->setStateInformation (saved.getData(), (int) saved.getSize());
     bool editedByItself = false;
 
     if (const auto how = args.valueOf ("--editor"); how.isNotEmpty())
@@ -380,14 +390,10 @@ int sendValues (PluginSession& session, const HostArguments& args)
     instance->releaseResources();
 
     juce::MemoryBlock saved;
-    instance->getStateInformation (saved);
-
-    auto restored = session.createInstance (48000.0, 512, error);
+    auto restored = reopen (session, *instance, saved, error);
 
     if (restored == nullptr)
         return fail (error);
-
-    restored->setStateInformation (saved.getData(), (int) saved.getSize());
 
     for (auto* parameter : restored->getParameters())
         std::cout << "restored \"" << parameter->getName (1024) << "\": " << juce::String (parameter->getValue(), 6) << "\n";
