@@ -67,50 +67,48 @@ public:
     /** A left click at a point of the view, sent to its window through the X server. */
     void click (int x, int y) const
     {
-        sendButton (ButtonPress, x, y);
-        sendButton (ButtonRelease, x, y);
+        sendPointerEvent (ButtonPress, x, y, 0);
+        sendPointerEvent (ButtonRelease, x, y, Button1Mask);
     }
 
     /** A left button pressed at a point of the view and moved down by the given steps, held. */
     void pressAndDrag (int x, int y, int stepY, int steps) const
     {
-        sendButton (ButtonPress, x, y);
+        sendPointerEvent (ButtonPress, x, y, 0);
 
         for (int step = 1; step <= steps; ++step)
-        {
-            XEvent event {};
-            auto& motion = event.xmotion;
-            motion.type = MotionNotify;
-            motion.display = display;
-            motion.window = viewWindow();
-            motion.root = DefaultRootWindow (display);
-            motion.time = CurrentTime;
-            motion.x = x;
-            motion.y = y + stepY * step;
-            motion.state = Button1Mask;
-            motion.same_screen = True;
-            XSendEvent (display, motion.window, True, PointerMotionMask, &event);
-        }
-
-        XSync (display, False);
+            sendPointerEvent (MotionNotify, x, y + stepY * step, Button1Mask);
     }
 
 private:
-    void sendButton (int type, int x, int y) const
+    void sendPointerEvent (int type, int x, int y, unsigned int state) const
     {
         XEvent event {};
-        auto& button = event.xbutton;
-        button.type = type;
-        button.display = display;
-        button.window = viewWindow();
-        button.root = DefaultRootWindow (display);
-        button.time = CurrentTime;
-        button.x = x;
-        button.y = y;
-        button.state = type == ButtonRelease ? Button1Mask : 0;
-        button.same_screen = True;
-        button.button = Button1;
-        XSendEvent (display, button.window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+        const auto fill = [&] (auto& pointer)
+        {
+            pointer.type = type;
+            pointer.display = display;
+            pointer.window = viewWindow();
+            pointer.root = DefaultRootWindow (display);
+            pointer.time = CurrentTime;
+            pointer.x = x;
+            pointer.y = y;
+            pointer.state = state;
+            pointer.same_screen = True;
+        };
+
+        if (type == MotionNotify)
+        {
+            fill (event.xmotion);
+        }
+        else
+        {
+            fill (event.xbutton);
+            event.xbutton.button = Button1;
+        }
+
+        const auto mask = type == MotionNotify ? PointerMotionMask : type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
+        XSendEvent (display, event.xany.window, True, mask, &event);
         XSync (display, False);
     }
 
