@@ -218,9 +218,8 @@ TEST (AaxHost, RefusesAMissingOrBrokenLibrary)
 
 TEST (AaxHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
 {
-    const juce::StringArray targets { "ZEL Drive", "ZEL Frequency", "LPF", "Global Mix" };
-    const juce::StringArray settings { "--set", "ZEL Drive=24", "--set", "ZEL Frequency=440 Hz",
-                                       "--set", "LPF=1000",     "--set", "Global Mix=50" };
+    const auto& targets = OutOfRangeValues::targets();
+    const auto settings = OutOfRangeValues::settings();
 
     const auto before = runAaxHost ("values", settings);
     ASSERT_EQ (before.exitCode, 0) << before.output;
@@ -244,13 +243,7 @@ TEST (AaxHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
     {
         for (const auto& c : cases)
         {
-            auto options = settings;
-            options.addArray ({ "--via", via });
-
-            for (const auto& target : targets)
-                options.addArray ({ "--value", target + "=" + c.sent });
-
-            const auto run = runAaxHost ("values", options);
+            const auto run = runAaxHost ("values", OutOfRangeValues::options (via, c.sent));
             ASSERT_EQ (run.exitCode, 0) << run.output;
             const auto values = linesStartingWith (run, "value ");
             const auto restored = linesStartingWith (run, "restored ");

@@ -26,6 +26,31 @@ HostRun runHostOnBundle (const juce::String& command, const juce::StringArray& o
     return runHost (arguments);
 }
 
+namespace OutOfRangeValues
+{
+const juce::StringArray& targets()
+{
+    static const juce::StringArray names { "ZEL Drive", "ZEL Frequency", "LPF", "Global Mix" };
+    return names;
+}
+
+juce::StringArray settings()
+{
+    return { "--set", "ZEL Drive=24", "--set", "ZEL Frequency=440 Hz", "--set", "LPF=1000", "--set", "Global Mix=50" };
+}
+
+juce::StringArray options (const juce::String& via, const juce::String& sent)
+{
+    auto result = settings();
+    result.addArray ({ "--via", via });
+
+    for (const auto& target : targets())
+        result.addArray ({ "--value", target + "=" + sent });
+
+    return result;
+}
+} // namespace OutOfRangeValues
+
 juce::AudioBuffer<float> readWav (const juce::File& file)
 {
     juce::WavAudioFormat wav;

@@ -18,5 +18,14 @@ HostRun runHost (const juce::StringArray& arguments);
 /** Runs the host on the built bundle: command, bundle, then the given options. */
 HostRun runHostOnBundle (const juce::String& command, const juce::StringArray& options = {});
 
+/** The values command's options for the tests of values a host sends that are not in range:
+    four parameters first set away from their defaults, then one value sent to each of them. */
+namespace OutOfRangeValues
+{
+const juce::StringArray& targets();
+juce::StringArray settings();
+juce::StringArray options (const juce::String& via, const juce::String& sent);
+} // namespace OutOfRangeValues
+
 /** Reads a WAV file written by the host's render command. */
 juce::AudioBuffer<float> readWav (const juce::File& file);

@@ -194,9 +194,8 @@ TEST (PluginHost, OpensTheEditorTwiceWhileAudioRuns)
 
 TEST (PluginHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
 {
-    const juce::StringArray targets { "ZEL Drive", "ZEL Frequency", "LPF", "Global Mix" };
-    const juce::StringArray settings { "--set", "ZEL Drive=24", "--set", "ZEL Frequency=440 Hz",
-                                       "--set", "LPF=1000",     "--set", "Global Mix=50" };
+    const auto& targets = OutOfRangeValues::targets();
+    const auto settings = OutOfRangeValues::settings();
 
     const auto before = runHostOnBundle ("values", settings);
     ASSERT_EQ (before.exitCode, 0) << before.output;
@@ -213,13 +212,7 @@ TEST (PluginHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
     {
         for (const auto& c : cases)
         {
-            auto options = settings;
-            options.addArray ({ "--via", via });
-
-            for (const auto& target : targets)
-                options.addArray ({ "--value", target + "=" + c.sent });
-
-            const auto run = runHostOnBundle ("values", options);
+            const auto run = runHostOnBundle ("values", OutOfRangeValues::options (via, c.sent));
             ASSERT_EQ (run.exitCode, 0) << run.output;
             const auto lines = juce::StringArray::fromLines (run.output.trim());
             ASSERT_EQ (lines.size(), kept.size()) << run.output;
