@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests and the test host need on Debian 12.
+# Installs everything the build, the tests and the test hosts need on Debian 12, Ardour among
+# them: the tests run the plug-in in it headless.
 set -euo pipefail
 
 sudo_if_needed=()
@@ -16,4 +17,5 @@ export DEBIAN_FRONTEND=noninteractive
     libx11-dev libxrandr-dev libxinerama-dev libxext-dev libxcursor-dev libxcomposite-dev \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     clang clang-format libclang-rt-14-dev \
-    xvfb xauth
+    xvfb xauth \
+    ardour

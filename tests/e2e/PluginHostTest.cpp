@@ -252,3 +252,48 @@ TEST (PluginHost, KeepsServingTheOtherEditorWhenOneOfTwoIsRemoved)
         EXPECT_TRUE (run.printed ("views: " + kept + " view removed mid-drag, gestures open none")) << run.output;
     }
 }
+
+// A host that asks for one arrangement after another and then processes with the channels it
+// first agreed to, whatever the plug-in answered, as Ardour does for a mono track with strict I/O
+// (stereo, then stereo in and mono out; mono in and stereo out where its pins were set by hand).
+// The plug-in keeps the layout it had, and the host's blocks go through the pedal as a plug-in
+// asked for that layout alone makes them.
+TEST (PluginHost, ProcessesTheHostsChannelsAfterARefusedArrangement)
+{
+    const struct
+    {
+        juce::StringArray options, answers;
+        juce::String kept;
+    } cases[] = {
+        { { "--ask", "stereo:stereo", "--ask", "stereo:mono" },
+          { "asked stereo -> stereo: accepted", "asked stereo -> mono: refused" },
+          "stereo -> stereo" },
+        { { "--ask", "stereo:stereo", "--ask", "mono:stereo" },
+          { "asked stereo -> stereo: accepted", "asked mono -> stereo: refused" },
+          "stereo -> stereo" },
+        { { "--ask", "mono:mono", "--ask", "stereo:mono", "--process", "1:1" },
+          { "asked mono -> mono: accepted", "asked stereo -> mono: refused" },
+          "mono -> mono" },
+        { { "--ask", "stereo:stereo" }, { "asked stereo -> stereo: accepted" }, "stereo -> stereo" },
+        { { "--ask", "mono:mono", "--process", "1:1" }, { "asked mono -> mono: accepted" }, "mono -> mono" },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto options = c.options;
+        options.addArray ({ "--signal", "sine:220:-12", "--seconds", "0.5" });
+        const auto run = runHostOnBundle ("buses", options);
+        const auto context = c.options.joinIntoString (" ") + "\n" + run.output;
+        ASSERT_EQ (run.exitCode, 0) << context;
+
+        for (const auto& answer : c.answers)
+            EXPECT_TRUE (run.printed (answer)) << answer << "\n" << context;
+
+        EXPECT_TRUE (run.printed ("plug-in keeps: " + c.kept)) << context;
+        EXPECT_TRUE (run.printed ("output channel 1 against a fresh " + c.kept + " instance: largest difference 0.000000000")) << context;
+
+        const auto peakText =
+            run.output.fromFirstOccurrenceOf ("output channel 1: peak ", false, false).upToFirstOccurrenceOf (" ", false, false);
+        EXPECT_GT (peakText.getFloatValue(), 0.4f) << "driven at the default settings\n" << context;
+    }
+}

@@ -5,7 +5,8 @@
 include("${CMAKE_CURRENT_LIST_DIR}/../support/JuceCopyTestSupport.cmake")
 
 # The installed JUCE: the wrapper and the file that includes it copied, the wrapper erasing one
-# run-loop entry where it erased them all.
+# run-loop entry where it erased them all, and keeping its layout on a refused arrangement where it
+# moved to the nearest one.
 set(copied_files juce_audio_plugin_client_VST3.cpp VST3/juce_VST3_Wrapper.cpp)
 expect_installed_copy_writes("${copied_files}")
 
@@ -16,9 +17,18 @@ if(NOT erasesAll EQUAL -1 OR erasesOne EQUAL -1)
     message(FATAL_ERROR "the wrapper's copy still erases every entry of a run loop (${erasesAll}) or erases none alone (${erasesOne})")
 endif()
 
-# A JUCE whose files read otherwise: one that erases a single entry itself, and one that includes
-# the wrapper from elsewhere, where the copy would not be compiled.
+string(FIND "${wrapper}" "setBusesLayoutWithoutEnabling (nextBest)" movesToNearest)
+string(FIND "${wrapper}" "a refused arrangement leaves the layout as it was" keepsLayout)
+if(NOT movesToNearest EQUAL -1 OR keepsLayout EQUAL -1)
+    message(FATAL_ERROR "the wrapper's copy still moves to the nearest layout on a refusal (${movesToNearest}, ${keepsLayout})")
+endif()
+
+# A JUCE whose files read otherwise: one that erases a single entry itself, one that answers a
+# refused arrangement otherwise, and one that includes the wrapper from elsewhere, where the copy
+# would not be compiled.
 expect_copy_stops_on_changed_file("${copied_files}" VST3/juce_VST3_Wrapper.cpp "hostRunLoops.erase (runLoop);"
                                   "hostRunLoops.erase (hostRunLoops.find (runLoop));")
+expect_copy_stops_on_changed_file("${copied_files}" VST3/juce_VST3_Wrapper.cpp "if (pluginInstance->setBusesLayoutWithoutEnabling (nextBest))"
+                                  "if (nextBest != pluginInstance->getBusesLayout() && pluginInstance->setBusesLayoutWithoutEnabling (nextBest))")
 expect_copy_stops_on_changed_file("${copied_files}" juce_audio_plugin_client_VST3.cpp "\"VST3/juce_VST3_Wrapper.cpp\""
                                   "\"VST3/juce_VST3_Wrapper.mm\"")

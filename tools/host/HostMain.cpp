@@ -1,3 +1,4 @@
+#include "BusNegotiation.h"
 #include "HostArguments.h"
 #include "ParameterEditRecorder.h"
 #include "PluginSession.h"
@@ -45,6 +46,14 @@ commands:
                             click, then remove the other while its Drive knob is dragged; print what the
                             plug-in wrote and the gestures it left open (needs a display)
       --remove first|second  the view to remove (default first)
+  buses                     ask for bus arrangements in turn as a host does, then process blocks with the
+                            channel counts the host chose, whatever the plug-in answered (as Ardour does);
+                            print each answer, the layout the plug-in keeps, the output levels, and the
+                            difference from a fresh instance asked for the layout that matches the blocks
+      --ask IN:OUT          mono or stereo on each side, such as stereo:mono; repeatable, in order
+      --process IN:OUT      channels in and out of every block, 1 or 2 each (default 2:2); the signal
+                            goes to the first input channel, a second one is silent
+options for render and buses: --signal, --seconds, --rate, --block
 options for render, state and values:
       --set NAME=VALUE      set a parameter by name (or #index) from its text form; repeatable
 options for state:
@@ -490,6 +499,35 @@ juce::String showEditorOnce (juce::AudioPluginInstance& instance, const AudioThr
     return {};
 }
 
+int negotiateBuses (const juce::File& bundle, const HostArguments& args)
+{
+    BusNegotiation negotiation;
+    negotiation.asks = args.allValuesOf ("--ask");
+    negotiation.sampleRate = args.valueOf ("--rate", "48000").getDoubleValue();
+    negotiation.blockSize = juce::jlimit (1, 65536, args.valueOf ("--block", "512").getIntValue());
+
+    const auto counts = juce::StringArray::fromTokens (args.valueOf ("--process", "2:2"), ":", {});
+    negotiation.inputChannels = counts[0].getIntValue();
+    negotiation.outputChannels = counts[1].getIntValue();
+    const auto seconds = args.valueOf ("--seconds", "2").getDoubleValue();
+
+    if (counts.size() != 2 || negotiation.inputChannels < 1 || negotiation.inputChannels > 2 || negotiation.outputChannels < 1 ||
+        negotiation.outputChannels > 2 || negotiation.sampleRate < 8000.0 || negotiation.sampleRate > 384000.0 || seconds <= 0.0 ||
+        seconds > 600.0)
+        return fail ("--process takes 1 or 2 channels on each side, --rate 8000..384000, --seconds up to 600");
+
+    juce::AudioBuffer<float> generated (1, (int) std::lround (seconds * negotiation.sampleRate));
+    if (auto error = TestSignal::generate (args.valueOf ("--signal", "sine:440:-6"), negotiation.sampleRate, generated); error.isNotEmpty())
+        return fail (error);
+
+    negotiation.signal.setSize (negotiation.inputChannels, generated.getNumSamples());
+    negotiation.signal.clear();
+    negotiation.signal.copyFrom (0, 0, generated, 0, 0, generated.getNumSamples());
+
+    const auto error = negotiation.run (bundle);
+    return error.isEmpty() ? 0 : fail (error);
+}
+
 int showEditor (PluginSession& session)
 {
     juce::String error;
@@ -539,6 +577,9 @@ int main (int argc, char* argv[])
         const auto error = checkTwoViews (bundle, removed == "first");
         return error.isEmpty() ? 0 : fail (error);
     }
+
+    if (command == "buses")
+        return negotiateBuses (bundle, args);
 
     PluginSession session;
 

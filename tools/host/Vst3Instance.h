@@ -19,6 +19,8 @@ public:
 
     ~Vst3Instance();
 
+    Steinberg::Vst::IComponent& getComponent() const noexcept { return *component; }
+
     /** The controller's editor view, or null. */
     Steinberg::IPtr<Steinberg::IPlugView> createEditorView();
 
