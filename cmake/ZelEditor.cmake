@@ -4,6 +4,8 @@ add_library(zel_editor STATIC
     ui/editor/CallOutBoxPointer.h
     ui/editor/GestureEndingSliderAttachment.cpp
     ui/editor/GestureEndingSliderAttachment.h
+    ui/editor/MissedReleaseWatcher.cpp
+    ui/editor/MissedReleaseWatcher.h
     ui/editor/MrvStateMenu.cpp
     ui/editor/MrvStateMenu.h
     ui/editor/PresetDialogTexts.cpp

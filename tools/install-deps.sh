@@ -14,7 +14,7 @@ export DEBIAN_FRONTEND=noninteractive
     build-essential cmake ninja-build pkg-config ccache \
     juce-modules-source libexpat1-dev \
     libasound2-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev \
-    libx11-dev libxrandr-dev libxinerama-dev libxext-dev libxcursor-dev libxcomposite-dev \
+    libx11-dev libxrandr-dev libxinerama-dev libxext-dev libxcursor-dev libxcomposite-dev libxtst-dev \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     clang clang-format libclang-rt-14-dev \
     xvfb xauth \

@@ -228,10 +228,13 @@ TEST (PluginHost, KeepsOrLimitsValuesAHostSendsThatAreNotInRange)
     }
 }
 
-// Two instances' windows at once, one removed, the other then closed while a
-// knob is held: it stays served, and neither writes a value by itself nor
-// leaves a gesture open.
-TEST (PluginHost, KeepsServingTheOtherEditorWhenOneOfTwoIsRemoved)
+// Two instances' windows at once, one removed; the other stays served. Its
+// window hidden while a knob is held (the view kept, as Ardour does) and the
+// button released elsewhere, then closed while the knob is held again: no
+// gesture stays open, the pointer over the shown window with no button writes
+// nothing, and the first click after the hidden drag is a click. The host
+// moves the display's pointer, so this runs on a display of its own.
+TEST (PluginHostInWindow, KeepsServingTheOtherEditorAndEndsTheDragsOfItsHiddenAndRemovedView)
 {
     for (const juce::String removed : { "first", "second" })
     {
@@ -249,6 +252,11 @@ TEST (PluginHost, KeepsServingTheOtherEditorWhenOneOfTwoIsRemoved)
         EXPECT_GT (handlersLeft, 0) << run.output;
         EXPECT_TRUE (run.output.contains ("views: " + kept + " view answered a click on +")) << run.output;
         EXPECT_TRUE (run.printed ("views: values written 0, gestures open none")) << run.output;
+        EXPECT_TRUE (run.printed ("views: " + kept + " view hidden mid-drag, button released elsewhere, gestures open none")) << run.output;
+        EXPECT_TRUE (run.printed ("views: pointer moved over the Drive knob with no button held, then a click on +: values written 0, "
+                                  "gestures open none"))
+            << run.output;
+        EXPECT_TRUE (run.output.contains ("views: first click after the hidden drag answered on +")) << run.output;
         EXPECT_TRUE (run.printed ("views: " + kept + " view removed mid-drag, gestures open none")) << run.output;
     }
 }

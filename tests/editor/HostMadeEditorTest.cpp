@@ -142,6 +142,8 @@ TEST (HostMadeEditor, EndsTheGestureOfAControlHeldWhenItGoes)
         deliverPostedMessages();
 
         EditorProbe probe (dynamic_cast<ZelAudioProcessorEditor&> (view.get()));
+        // The pointer holds the button through the drag, so no tick ends it before the editor goes.
+        probe.setPointerButtons ([] { return juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier); });
 
         if (c.inSettingsPanel)
         {
@@ -175,6 +177,7 @@ TEST (HostMadeEditor, EndsTheGestureOfAControlHeldWhenItGoes)
         deliverPostedMessages();
         ASSERT_GT (recorder.gesturesBegun(), 0) << "the drag began no gesture";
         ASSERT_TRUE (recorder.writes().isNotEmpty()) << "the drag moved nothing";
+        ASSERT_NE (recorder.openGestures(), juce::String()) << "the drag ended before the editor went";
 
         view.drop (c.droppedOnHostThread);
         deliverPostedMessages();

@@ -43,8 +43,11 @@ commands:
                             thread; check its size and that it refuses a resize (needs a display)
   views                     open the editors of two instances in windows of their own on one run loop of
                             the host's, remove one and check that the other is still served and answers a
-                            click, then remove the other while its Drive knob is dragged; print what the
-                            plug-in wrote and the gestures it left open (needs a display)
+                            click; hide the other's window while its Drive knob is dragged and release the
+                            button elsewhere, show it again, move the pointer over the knob and click;
+                            then remove that view while the knob is dragged; print what the plug-in wrote
+                            and the gestures it left open (needs a display with the X test extension, and
+                            moves its pointer)
       --remove first|second  the view to remove (default first)
   buses                     ask for bus arrangements in turn as a host does, then process blocks with the
                             channel counts the host chose, whatever the plug-in answered (as Ardour does);

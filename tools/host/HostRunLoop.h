@@ -29,11 +29,12 @@ public:
         that has to its handler and fires the timers that are due. */
     void runOnce (std::chrono::milliseconds longestWait);
 
-    /** Runs until the condition holds or ten seconds have passed; returns whether it held. */
+    /** Runs until the condition holds or the time (ten seconds unless given) has passed; returns
+        whether it held. */
     template <typename Condition>
-    bool runUntil (Condition&& condition)
+    bool runUntil (Condition&& condition, std::chrono::milliseconds longest = std::chrono::seconds (10))
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+        const auto deadline = std::chrono::steady_clock::now() + longest;
 
         while (! condition())
         {

@@ -6,10 +6,12 @@
 #include "Vst3Instance.h"
 #include "Vst3Module.h"
 #include "XHostWindows.h"
+#include "XPointer.h"
 
 #include <iostream>
 
 using namespace Steinberg;
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -64,54 +66,20 @@ public:
         XSync (display, False);
     }
 
-    /** A left click at a point of the view, sent to its window through the X server. */
-    void click (int x, int y) const
+    /** Unmaps the host window, as a host hides a plug-in's window whose view it keeps. */
+    void hide() const
     {
-        sendPointerEvent (ButtonPress, x, y, 0);
-        sendPointerEvent (ButtonRelease, x, y, Button1Mask);
-    }
-
-    /** A left button pressed at a point of the view and moved down by the given steps, held. */
-    void pressAndDrag (int x, int y, int stepY, int steps) const
-    {
-        sendPointerEvent (ButtonPress, x, y, 0);
-
-        for (int step = 1; step <= steps; ++step)
-            sendPointerEvent (MotionNotify, x, y + stepY * step, Button1Mask);
-    }
-
-private:
-    void sendPointerEvent (int type, int x, int y, unsigned int state) const
-    {
-        XEvent event {};
-        const auto fill = [&] (auto& pointer)
-        {
-            pointer.type = type;
-            pointer.display = display;
-            pointer.window = viewWindow();
-            pointer.root = DefaultRootWindow (display);
-            pointer.time = CurrentTime;
-            pointer.x = x;
-            pointer.y = y;
-            pointer.state = state;
-            pointer.same_screen = True;
-        };
-
-        if (type == MotionNotify)
-        {
-            fill (event.xmotion);
-        }
-        else
-        {
-            fill (event.xbutton);
-            event.xbutton.button = Button1;
-        }
-
-        const auto mask = type == MotionNotify ? PointerMotionMask : type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
-        XSendEvent (display, event.xany.window, True, mask, &event);
+        XUnmapWindow (display, window);
         XSync (display, False);
     }
 
+    void show() const
+    {
+        XMapRaised (display, window);
+        XSync (display, False);
+    }
+
+private:
     IPtr<IPlugView> view;
     Display* display;
     int width, height;
@@ -185,18 +153,69 @@ juce::String checkOnDisplay (Display* display, const juce::File& bundle, bool re
 
     const auto& kept = *views[1 - removed];
     kept.raise();
-    const auto before = kept.picture();
-    kept.click (settingsButtonX, settingsButtonY);
+    // The X server's own pointer: the views see its presses and releases as a user's, and the
+    // plug-in, asking the server, finds the buttons it holds.
+    XTestPointer pointer (display);
 
-    int changed = 0;
-    const auto answered = runLoop.runUntil (
-        [&]
+    if (! pointer.isAvailable())
+        return "the display has no X test extension to move its pointer with";
+
+    const auto serve = [&] (std::chrono::milliseconds time) { runLoop.runUntil ([] { return false; }, time); };
+
+    const auto settle = [&]
+    {
+        // The view has painted what it had to once its picture holds still for 50 ms.
+        auto last = kept.picture();
+
+        for (int i = 0; i < 40; ++i)
         {
-            changed = pixelsChanged (before, kept.picture());
-            return changed > panelPixels;
-        });
+            serve (50ms);
+            auto now = kept.picture();
 
-    if (answered)
+            if (now == last)
+                return;
+
+            last = std::move (now);
+        }
+    };
+
+    const auto clickOnSettings = [&]
+    {
+        pointer.moveTo (kept.viewWindow(), settingsButtonX, settingsButtonY);
+        settle();
+        const auto before = kept.picture();
+        pointer.click();
+        int changed = 0;
+        runLoop.runUntil (
+            [&]
+            {
+                changed = pixelsChanged (before, kept.picture());
+                return changed > panelPixels;
+            },
+            3s);
+        return changed;
+    };
+
+    const auto pressAndDragDrive = [&]
+    {
+        const auto begun = handler.gesturesBegun(), written = handler.writes();
+        pointer.moveTo (kept.viewWindow(), driveKnobX, driveKnobY);
+        pointer.press();
+
+        for (int step = 1; step <= 4; ++step)
+            pointer.moveTo (kept.viewWindow(), driveKnobX, driveKnobY + 10 * step);
+
+        if (! runLoop.runUntil ([&] { return handler.gesturesBegun() > begun && handler.writes() > written; }))
+            failures.add ("a drag on the Drive knob began no gesture and wrote nothing");
+
+        // Some of the editor's ticks later, the drag whose button is held goes on.
+        serve (100ms);
+
+        if (handler.openGestures() == "none")
+            failures.add ("a drag on the Drive knob whose button is held ended by itself");
+    };
+
+    if (const auto changed = clickOnSettings(); changed > panelPixels)
         std::cout << "views: " << keptName << " view answered a click on + (" << changed << " pixels changed)\n";
     else
         failures.add ("the " + keptName + " view did not answer a click on + (" + juce::String (changed) + " pixels changed)");
@@ -204,12 +223,36 @@ juce::String checkOnDisplay (Display* display, const juce::File& bundle, bool re
     // Made, shown, removed and clicked on, the editors have written nothing by themselves.
     std::cout << "views: values written " << handler.writes() << ", gestures open " << handler.openGestures() << "\n";
 
+    // The host hides the window while the Drive knob is held, and keeps the view; the button goes
+    // up where the X server tells another window of the release.
+    pressAndDragDrive();
+    kept.hide();
+    pointer.park();
+    pointer.release();
+    runLoop.runUntil ([&] { return handler.openGestures() == "none"; }, 2s);
+    std::cout << "views: " << keptName << " view hidden mid-drag, button released elsewhere, gestures open " << handler.openGestures()
+              << "\n";
+
+    // Shown again, the pointer crosses the knob with no button held, then clicks "+".
+    kept.show();
+    runLoop.runUntil ([&] { return kept.colours() > 2; });
+    settle();
+    const auto writtenBefore = handler.writes();
+
+    for (int step = 0; step <= 6; ++step)
+        pointer.moveTo (kept.viewWindow(), driveKnobX + 12 * step, driveKnobY + 12 * step);
+
+    const auto changed = clickOnSettings();
+    std::cout << "views: pointer moved over the Drive knob with no button held, then a click on +: values written "
+              << handler.writes() - writtenBefore << ", gestures open " << handler.openGestures() << "\n";
+
+    if (changed > panelPixels)
+        std::cout << "views: first click after the hidden drag answered on + (" << changed << " pixels changed)\n";
+    else
+        failures.add ("the first click after the hidden drag was no click on + (" + juce::String (changed) + " pixels changed)");
+
     // The host closes the window while the Drive knob is held: the gesture ends with the view.
-    kept.pressAndDrag (driveKnobX, driveKnobY, 10, 4);
-
-    if (! runLoop.runUntil ([&] { return handler.gesturesBegun() > 0 && handler.writes() > 0; }))
-        failures.add ("a drag on the Drive knob began no gesture and wrote nothing");
-
+    pressAndDragDrive();
     views[1 - removed].reset();
     std::cout << "views: " << keptName << " view removed mid-drag, gestures open " << handler.openGestures() << "\n";
 

@@ -104,6 +104,12 @@ struct EditorProbe
     void stopTimer() const { editor.stopTimer(); }
     void syncFromParameters() const { editor.syncFromParameters(); }
 
+    /** Where the editor reads the buttons the pointer holds, in place of the X server. */
+    void setPointerButtons (MissedReleaseWatcher::ButtonReader reader) const
+    {
+        editor.missedReleaseWatcher.setButtonReader (std::move (reader));
+    }
+
     /** The panels as the "+" button and the logo leave them: shown, and "+" reading "-". */
     void showPanels (bool info, bool settings) const
     {

@@ -721,6 +721,10 @@ void ZelAudioProcessorEditor::tick (juce::uint32 nowMs)
     if (closing)
         return;
 
+    // A drag whose release went to another window ends here, the window hidden or shown.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        missedReleaseWatcher.deliverMissedReleases();
+
     tickAnimations (nowMs);
     syncFromParameters (nowMs);
 

@@ -10,6 +10,7 @@
 #include "IOVerticalSlider.h"
 #include "InfoPanel.h"
 #include "InteractiveSlider.h"
+#include "MissedReleaseWatcher.h"
 #include "MorvanePanelToggleHitboxButton.h"
 #include "MsDelayForPhaseControl.h"
 #include "PresetCalloutContent.h"
@@ -80,9 +81,9 @@ public:
         gesture; returns the new index. */
     static int cycleChoiceParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
 
-    /** One run of the timer's work at a given millisecond-counter time:
-        animations and parameter sync on every call, activity, bus layout and
-        meters at most once per 16 ms. */
+    /** One run of the timer's work at a given millisecond-counter time: the
+        end of a drag whose release went elsewhere, animations and parameter
+        sync on every call, activity, bus layout and meters at most once per 16 ms. */
     void tick (juce::uint32 nowMs);
 
     /** The hpf and lpf knobs' texts: "OFF" at their extreme positions, else whole hertz. */
@@ -300,6 +301,8 @@ private:
     EphemeralOverlay bypassOverlay, presetFlashOverlay, buttonFlashOverlay;
     bool bypassOverlayShown = false;
     juce::Label versionLabel;
+    // Ends a drag whose release went to another window while this one was hidden.
+    MissedReleaseWatcher missedReleaseWatcher { *this };
     /** Opens a web page in the system's browser. */
     std::function<void (const juce::URL&)> openWebPage = [] (const juce::URL& url) { url.launchInDefaultBrowser(); };
     juce::ComponentAnimator animator;
