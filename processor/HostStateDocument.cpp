@@ -1,6 +1,8 @@
 #include "HostStateDocument.h"
 
 #include "BoundedXml.h"
+#include "NumberText.h"
+#include "ParameterIds.h"
 #include "ParameterState.h"
 #include "SlotStateText.h"
 
@@ -16,6 +18,16 @@ const char* flagText (bool flag) noexcept { return flag ? "1" : "0"; }
 juce::String attributeName (const char* stem, int slot) { return juce::String (stem) + (slot == 0 ? "A" : "B"); }
 
 juce::String baselineAttributeName (int slot) { return attributeName ("slotBaseline", slot) + "01"; }
+
+/** Read as a stored parameter value is: a number, limited to the
+    footswitch's range 0..1; anything else counts as missing. */
+std::optional<float> readFootswitch (const juce::XmlElement& xml)
+{
+    if (const auto value = NumberText::read (xml.getStringAttribute (ParameterIds::bypassOn)))
+        return *value > 0.0 ? (float) juce::jmin (*value, 1.0) : 0.0f;
+
+    return {};
+}
 } // namespace
 
 std::unique_ptr<juce::XmlElement> createXml (const Contents& contents)
@@ -42,6 +54,11 @@ std::unique_ptr<juce::XmlElement> createXml (const Contents& contents)
             ->addTextElement (SlotStateText::encode (contents.slotStates[(size_t) slot]));
 
     root->setAttribute ("pluginVersion", pluginVersion);
+
+    // Last, so that every attribute an earlier version wrote keeps its place.
+    if (contents.bypassOn)
+        root->setAttribute (ParameterIds::bypassOn, (double) *contents.bypassOn);
+
     return root;
 }
 
@@ -60,6 +77,7 @@ std::optional<Contents> read (const void* data, int numBytes, const SlotValueRea
     Contents contents;
     contents.isStateA = xml->getBoolAttribute ("isStateA", true);
     contents.shortcutsEnabled = xml->getIntAttribute ("uiShortcutsEnabled", 1) != 0;
+    contents.bypassOn = readFootswitch (*xml);
 
     for (int slot = 0; slot < 2; ++slot)
     {

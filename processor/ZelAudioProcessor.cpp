@@ -590,6 +590,9 @@ void ZelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
         contents.isStateA = live == 0;
         contents.shortcutsEnabled = uiShortcutsEnabled.load();
 
+        if (const auto* bypass = valueTreeState.getParameter (ParameterIds::bypassOn))
+            contents.bypassOn = bypass->convertFrom0to1 (bypass->getValue());
+
         juce::MemoryBlock capture;
         captureCurrentState (capture);
 
@@ -650,6 +653,11 @@ void ZelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
                 return;
         }
 
+        // The slots keep the live bypass; the document's own footswitch, when
+        // it has one, replaces it. An earlier version's state keeps it.
+        if (contents->bypassOn)
+            restoreFootswitch (*contents->bypassOn);
+
         setSlotPresetNames (contents->presetIds[0], contents->presetIds[1]);
         uiShortcutsEnabled.store (contents->shortcutsEnabled);
 
@@ -674,6 +682,15 @@ void ZelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
     catch (...)
     {
     }
+}
+
+void ZelAudioProcessor::restoreFootswitch (float value)
+{
+    // Through the parameter, so that the host hears it; no slot tracks it,
+    // so no slot takes it as a change.
+    if (auto* bypass = valueTreeState.getParameter (ParameterIds::bypassOn))
+        if (const auto normalised = bypass->convertTo0to1 (value); bypass->getValue() != normalised)
+            bypass->setValueNotifyingHost (normalised);
 }
 
 bool ZelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

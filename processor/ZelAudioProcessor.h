@@ -269,6 +269,9 @@ private:
     /** Fills empty slot states with the live state, once in the processor's life. */
     void seedEmptySlotsOnce();
 
+    /** Sets the footswitch a host state holds, in real units. */
+    void restoreFootswitch (float value);
+
     void selectSlot (int slot);
     /** After a slot state was applied: the slot becomes live, with a baseline. */
     void makeSlotLive (int slot);

@@ -1,4 +1,5 @@
 #include "e2e/HostRunner.h"
+#include "support/FootswitchProjects.h"
 #include "support/MovedProject.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,64 @@ TEST (AaxHost, ReopenedSessionKeepsEveryValueWhenTheViewOpensAndCloses)
 
     for (auto* line : { "view closed: no window left in the host's window",
                         "automation: none",
-                        "slots saved: live A, A unchanged, B unchanged; saved again: live A, A unchanged, B unchanged",
+                        "slots saved: live A, A unchanged, B unchanged, bypass on; saved again: live A, A unchanged, B unchanged, "
+                        "bypass on",
                         "state round trip: equal" })
         EXPECT_TRUE (run.printed (line)) << line << "\n" << run.output;
+}
+
+// The footswitch travels in the framework's state chunk as in the VST3
+// build's state: as saved, into a fresh instance or one where it is on; a
+// chunk that holds none keeps the live one. The master bypass is not in it.
+TEST (AaxHost, FootswitchComesBackAsSaved)
+{
+    const struct
+    {
+        const char* what;
+        juce::MemoryBlock state;
+        juce::StringArray options;
+        const char* slots;
+    } cases[] = {
+        { "on, into a fresh instance", FootswitchProjects::saved (true), {}, "live A, A changed, B unchanged, bypass on" },
+        { "off, into an instance where it is on",
+          FootswitchProjects::saved (false),
+          { "--before-restore", "#0=On" },
+          "live A, A changed, B unchanged, bypass off" },
+        { "an earlier version's, into an instance where it is on",
+          FootswitchProjects::savedByAnEarlierVersion(),
+          { "--before-restore", "#0=On" },
+          "live A, A changed, B unchanged, bypass on" },
+        { "slots pasted and switched while on",
+          FootswitchProjects::savedAfterPastesAndASwitch(),
+          {},
+          "live B, A unchanged, B unchanged, bypass on" },
+        { "on, into an instance whose master bypass is on",
+          FootswitchProjects::saved (true),
+          { "--before-restore", "Master Bypass=On" },
+          "live A, A changed, B unchanged, bypass on" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const juce::TemporaryFile project (".state");
+        ASSERT_TRUE (! c.state.isEmpty() && project.getFile().replaceWithData (c.state.getData(), c.state.getSize())) << c.what;
+
+        auto options = c.options;
+        options.addArray ({ "--from", project.getFile().getFullPathName() });
+        const auto run = runAaxHost ("state", options);
+        EXPECT_TRUE (run.printed (juce::String ("slots saved: ") + c.slots + "; saved again: " + c.slots)) << c.what << "\n" << run.output;
+
+        if (c.options.contains ("Master Bypass=On"))
+        {
+            EXPECT_EQ (run.exitCode, 2) << c.what << "\n" << run.output;
+            EXPECT_TRUE (run.printed ("parameter \"Master Bypass\": On came back as Off")) << c.what << "\n" << run.output;
+        }
+        else
+        {
+            EXPECT_EQ (run.exitCode, 0) << c.what << "\n" << run.output;
+            EXPECT_TRUE (run.printed ("state round trip: equal")) << c.what << "\n" << run.output;
+        }
+    }
 }
 
 TEST (AaxHost, TakesEveryStepAHostTakes)

@@ -1,4 +1,5 @@
 #include "e2e/HostRunner.h"
+#include "support/FootswitchProjects.h"
 #include "support/MovedProject.h"
 
 #include <gtest/gtest.h>
@@ -76,18 +77,56 @@ TEST (PluginHost, ReopenedProjectKeepsEveryValueWhenTheEditorIsMadeAndDropped)
         const auto run = runHostOnBundle ("state", { "--from", project.getFile().getFullPathName(), "--editor", how });
         EXPECT_EQ (run.exitCode, 0) << how << "\n" << run.output;
         EXPECT_TRUE (run.printed ("editor " + how + ": parameters written: none; gestures open: none")) << run.output;
-        EXPECT_TRUE (run.printed ("slots saved: live A, A unchanged, B unchanged; saved again: live A, A unchanged, B unchanged"))
+        EXPECT_TRUE (run.printed ("slots saved: live A, A unchanged, B unchanged, bypass on; saved again: live A, A unchanged, B "
+                                  "unchanged, bypass on"))
             << run.output;
         EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
     }
 }
 
-TEST (PluginHost, PluginBypassKeepsTheLiveValueOfTheRestoringInstance)
+// A reopened project has the footswitch as it was saved, whatever the
+// restoring instance had; a state that holds none, as an earlier version's,
+// keeps the live one. What the first instance saves shows what it held.
+TEST (PluginHost, FootswitchComesBackAsSaved)
 {
-    const auto run = runHostOnBundle ("state", { "--set", "#0=On", "--set", "ZEL Amount=20 %", "--ignore", "#0" });
-    EXPECT_EQ (run.exitCode, 0) << run.output;
-    EXPECT_TRUE (run.printed ("ignored: parameter \"Bypass\": On came back as Off")) << run.output;
-    EXPECT_TRUE (run.printed ("state round trip: equal")) << run.output;
+    const juce::TemporaryFile earlier (".state"), pasted (".state");
+    const auto earlierState = FootswitchProjects::savedByAnEarlierVersion();
+    const auto pastedState = FootswitchProjects::savedAfterPastesAndASwitch();
+    ASSERT_TRUE (! earlierState.isEmpty() && earlier.getFile().replaceWithData (earlierState.getData(), earlierState.getSize()));
+    ASSERT_TRUE (! pastedState.isEmpty() && pasted.getFile().replaceWithData (pastedState.getData(), pastedState.getSize()));
+
+    const struct
+    {
+        const char* what;
+        juce::StringArray options;
+        const char* slots;
+    } cases[] = {
+        { "on, into a fresh instance", { "--set", "#0=On", "--set", "ZEL Amount=20 %" }, "live A, A changed, B unchanged, bypass on" },
+        { "off, into an instance where it is on",
+          { "--set", "ZEL Amount=20 %", "--before-restore", "#0=On" },
+          "live A, A changed, B unchanged, bypass off" },
+        { "an earlier version's, into an instance where it is on",
+          { "--from", earlier.getFile().getFullPathName(), "--before-restore", "#0=On" },
+          "live A, A changed, B unchanged, bypass on" },
+        { "slots pasted and switched while on",
+          { "--from", pasted.getFile().getFullPathName() },
+          "live B, A unchanged, B unchanged, bypass on" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto run = runHostOnBundle ("state", c.options);
+        EXPECT_EQ (run.exitCode, 0) << c.what << "\n" << run.output;
+        EXPECT_TRUE (run.printed (juce::String ("slots saved: ") + c.slots + "; saved again: " + c.slots)) << c.what << "\n" << run.output;
+        EXPECT_TRUE (run.printed ("state round trip: equal")) << c.what << "\n" << run.output;
+    }
+
+    // As a host sends it: the value the footswitch held comes back.
+    const auto run = runHostOnBundle ("values", { "--value", "#0=1", "--value", "ZEL Drive=0.9" });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+    const auto lines = juce::StringArray::fromLines (run.output);
+    EXPECT_EQ (lines[0], "restored \"Bypass\": 1.000000") << run.output;
+    EXPECT_TRUE (run.printed ("restored \"ZEL Drive\": 0.900000")) << run.output;
 }
 
 TEST (PluginHost, RefusesAMissingOrBrokenBundle)

@@ -91,7 +91,8 @@ inline void checkStoredValues (ZelAudioProcessor& processor, const juce::MemoryB
 
 /** Aborts, for libFuzzer to report, when a slot lost its preset id, a
     baseline or parameter value left 0..1 or is not a number, or the state
-    the processor saves holds a slot value that is not a number in range. */
+    the processor saves holds a slot value or a footswitch that is not a
+    number in range. */
 inline void checkInvariants (ZelAudioProcessor& processor)
 {
     juce::String ids[2];
@@ -120,6 +121,13 @@ inline void checkInvariants (ZelAudioProcessor& processor)
     const auto contents = HostStateDocument::read (state.getData(), (int) state.getSize());
 
     if (! contents)
+        std::abort();
+
+    // The reader limits what it reads, so the written text itself is checked.
+    const auto root = BoundedXml::readBlock (state.getData(), state.getSize());
+    const auto footswitch = root != nullptr ? NumberText::read (root->getStringAttribute ("bypassOn")) : std::nullopt;
+
+    if (! footswitch || ! (*footswitch >= 0.0 && *footswitch <= 1.0))
         std::abort();
 
     for (const auto& block : contents->slotStates)

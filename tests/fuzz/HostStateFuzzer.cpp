@@ -31,8 +31,8 @@ void writeSeeds (const juce::File& corpus)
     source.captureCurrentState (slot);
     corpus.getChildFile ("slot").replaceWithData (slot.getData(), slot.getSize());
 
-    // Slots whose values are not numbers in range, so that mutations start
-    // from the values inside the encoded slots.
+    // Slots and a footswitch whose values are not numbers in range, so that
+    // mutations start from the values inside the document.
     const auto hostile = juce::String (R"(<ZELParamsV1 filterOffSentinelsVersion="1"><PARAM id="outputGain" value="nan"/>)") +
                          R"(<PARAM id="lpfHz" value="inf"/><PARAM id="zelDriveDb" value="1E9999999999"/>)" +
                          R"(<PARAM id="inputGain" value="-1e300"/><PARAM id="zelAmount" value="abc"/></ZELParamsV1>)";
@@ -43,7 +43,9 @@ void writeSeeds (const juce::File& corpus)
         if (const auto xml = BoundedXml::parse (hostile))
             BoundedXml::writeBlock (*xml, block);
 
-    HostStateDocument::write (contents, state);
+    auto xml = HostStateDocument::createXml (contents);
+    xml->setAttribute ("bypassOn", "1E9999999999");
+    BoundedXml::writeBlock (*xml, state);
     corpus.getChildFile ("state-hostile-values").replaceWithData (state.getData(), state.getSize());
 }
 } // namespace

@@ -18,6 +18,7 @@ HostStateDocument::Contents sampleContents()
     contents.baselines[0].fill (0.5f);
     contents.baselines[0][1] = 1.0f / 3.0f;
     contents.slotStates[0].append ("ZEL", 3);
+    contents.bypassOn = 1.0f;
     return contents;
 }
 
@@ -56,7 +57,10 @@ TEST (HostStateDocument, WritesEveryAttributeInOrderAndForm)
                    ",0.500000000,0.500000000,0.500000000,0.500000000,0.500000000,0.500000000,0.500000000,0.500000000,"
                    "0.500000000,0.500000000,0.500000000\" slotBaselineB01=\"0.000000000,0.000000000,0.000000000,0.000000000,"
                    "0.000000000,0.000000000,0.000000000,0.000000000,0.000000000,0.000000000,0.000000000,0.000000000,0.000000000\" "
-                   "pluginVersion=\"1.3.23\"><STATE_A>3.ZUDS</STATE_A><STATE_B>0.</STATE_B></ZELStateV1>");
+                   "pluginVersion=\"1.3.23\" bypassOn=\"1.0\"><STATE_A>3.ZUDS</STATE_A><STATE_B>0.</STATE_B></ZELStateV1>");
+
+    // Without a footswitch the document is the one earlier versions wrote.
+    EXPECT_FALSE (HostStateDocument::createXml ({})->hasAttribute ("bypassOn"));
 }
 
 TEST (HostStateDocument, ReadsBackWhatItWrote)
@@ -72,6 +76,7 @@ TEST (HostStateDocument, ReadsBackWhatItWrote)
     EXPECT_EQ (read->presetIds, written.presetIds);
     EXPECT_EQ (read->dirty, written.dirty);
     EXPECT_EQ (read->hasBaseline, written.hasBaseline);
+    EXPECT_EQ (read->bypassOn, written.bypassOn);
     EXPECT_EQ (read->slotStates[0], written.slotStates[0]);
     EXPECT_TRUE (read->slotStates[1].isEmpty());
 
@@ -89,11 +94,13 @@ TEST (HostStateDocument, ReadsAttributesAsTheHostStateDefines)
     EXPECT_EQ (defaults->presetIds[1], "Factory/Default");
     EXPECT_FALSE (defaults->dirty[0] || defaults->dirty[1] || defaults->hasBaseline[0] || defaults->hasBaseline[1]);
     EXPECT_EQ (defaults->baselines[1], BaselineList::Values {});
+    EXPECT_FALSE (defaults->bypassOn.has_value()) << "an earlier version's state keeps the live footswitch";
 
     const struct
     {
         const char* attributes;
         bool isStateA, shortcuts, dirtyB;
+        std::optional<float> bypassOn {};
     } cases[] = {
         { "isStateA=\"0\"", false, true, false },
         { "isStateA=\"  yes\"", true, true, false },
@@ -103,6 +110,13 @@ TEST (HostStateDocument, ReadsAttributesAsTheHostStateDefines)
         { "uiShortcutsEnabled=\" -3x\"", true, true, false },
         { "slotDirtyB=\"2\"", true, true, true },
         { "slotDirtyB=\"\"", true, true, false },
+        // The footswitch is a parameter's value: a number, limited to 0..1.
+        { "bypassOn=\"1\"", true, true, false, 1.0f },
+        { "bypassOn=\" 0 \"", true, true, false, 0.0f },
+        { "bypassOn=\"0.25\"", true, true, false, 0.25f },
+        { "bypassOn=\"2\"", true, true, false, 1.0f },
+        { "bypassOn=\"-1\"", true, true, false, 0.0f },
+        { "bypassOn=\"yes\"", true, true, false },
     };
 
     for (const auto& c : cases)
@@ -112,6 +126,7 @@ TEST (HostStateDocument, ReadsAttributesAsTheHostStateDefines)
         EXPECT_EQ (read->isStateA, c.isStateA) << c.attributes;
         EXPECT_EQ (read->shortcutsEnabled, c.shortcuts) << c.attributes;
         EXPECT_EQ (read->dirty[1], c.dirtyB) << c.attributes;
+        EXPECT_EQ (read->bypassOn, c.bypassOn) << c.attributes;
     }
 }
 

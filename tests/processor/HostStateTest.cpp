@@ -3,6 +3,7 @@
 #include "processor/BoundedXml.h"
 #include "processor/HostStateDocument.h"
 #include "processor/SlotStateText.h"
+#include "support/FootswitchProjects.h"
 #include "support/XmlBlockText.h"
 
 using namespace SlotTestSupport;
@@ -23,6 +24,13 @@ juce::String slotText (ZelAudioProcessor& processor, float driveDb)
     juce::MemoryBlock block;
     processor.captureCurrentState (block);
     return SlotStateText::encode (block);
+}
+
+/** Whether a slot state block holds a bypass element. */
+bool holdsBypass (const juce::MemoryBlock& block)
+{
+    const auto xml = BoundedXml::readBlock (block.getData(), block.getSize());
+    return xml != nullptr && juce::ValueTree::fromXml (*xml).getChildWithProperty ("id", bypassOn).isValid();
 }
 
 // Characters the framework writes as references, some of which XML forbids.
@@ -78,13 +86,21 @@ TEST (HostState, SurvivesARoundTripIntoAFreshInstance)
     EXPECT_TRUE (restored.slotDirty[0].load());
     EXPECT_FLOAT_EQ (valueOf (restored, zelDriveDb), 6.0f);
     EXPECT_FLOAT_EQ (valueOf (restored, lpfHz), 5000.0f);
-    EXPECT_FLOAT_EQ (valueOf (restored, bypassOn), 0.0f) << "bypass keeps its live value";
+    EXPECT_FLOAT_EQ (valueOf (restored, bypassOn), 1.0f) << "the footswitch comes back";
 
     restored.selectSlotA();
     EXPECT_FLOAT_EQ (valueOf (restored, zelDriveDb), 24.0f);
     EXPECT_FLOAT_EQ (valueOf (restored, hpfHz), 200.0f);
     EXPECT_FLOAT_EQ (valueOf (restored, zelFreq), 2500.0f);
+    EXPECT_FLOAT_EQ (valueOf (restored, bypassOn), 1.0f) << "a switch keeps it";
     EXPECT_TRUE (restored.slotDirty[0].load());
+
+    // The footswitch travels beside the slots, never in them.
+    const auto contents = HostStateDocument::read (state.getData(), (int) state.getSize());
+    ASSERT_TRUE (contents.has_value());
+
+    for (const auto& block : contents->slotStates)
+        EXPECT_FALSE (holdsBypass (block));
 
     // And what the new instance writes reads back the same again.
     restored.selectSlotB();
@@ -116,12 +132,14 @@ TEST (HostState, AppliesTheOtherSlotWhenTheWantedOneIsUnusable)
     for (const auto* stateB : { "", "<STATE_B/>", "<STATE_B>5.broken</STATE_B>" })
     {
         ZelAudioProcessor processor;
-        const auto xml = "<ZELStateV1 isStateA=\"0\" slotPresetB=\"   \"><STATE_A>" + goodA + "</STATE_A>" + stateB + "</ZELStateV1>";
+        const auto xml =
+            "<ZELStateV1 isStateA=\"0\" slotPresetB=\"   \" bypassOn=\"1\"><STATE_A>" + goodA + "</STATE_A>" + stateB + "</ZELStateV1>";
         const auto state = blockOfText (xml);
         processor.setStateInformation (state.getData(), (int) state.getSize());
 
         EXPECT_TRUE (processor.isStateA.load()) << stateB;
         EXPECT_FLOAT_EQ (valueOf (processor, zelDriveDb), 21.0f) << stateB;
+        EXPECT_FLOAT_EQ (valueOf (processor, bypassOn), 1.0f) << stateB;
         EXPECT_EQ (presetIdOf (processor, 1), "Factory/Default") << stateB;
         EXPECT_TRUE (processor.slotHasBaseline[0].load()) << "the applied slot takes a baseline";
     }
@@ -167,6 +185,8 @@ TEST (HostState, IgnoresMalformedInputAndKeepsTheState)
         { "deep nesting", blockOfText ("<ZELStateV1>" + juce::String::repeatedString ("<a>", 100000) + "</ZELStateV1>") },
         { "deep nesting in a slot",
           blockOfText (document (SlotStateText::encode (blockOfText (juce::String::repeatedString ("<a>", 100000))), "")) },
+        // Where no slot applies, the live parameters stay, the footswitch too.
+        { "no usable slot, footswitch off", blockOfText ("<ZELStateV1 bypassOn=\"0\"><STATE_A>5.broken</STATE_A></ZELStateV1>") },
     };
 
     Configured configured;
@@ -187,6 +207,44 @@ TEST (HostState, IgnoresMalformedInputAndKeepsTheState)
     processor.setStateInformation (valid.getData(), (int) valid.getSize());
     EXPECT_EQ (presetIdOf (processor, 0), "User/Other");
     EXPECT_FLOAT_EQ (valueOf (processor, zelDriveDb), 21.0f);
+}
+
+// The footswitch a state holds replaces the live one and marks no slot
+// changed; a state without one, as earlier versions wrote, keeps it.
+TEST (HostState, RestoresTheFootswitchBesideTheSlots)
+{
+    const auto savedOn = FootswitchProjects::saved (true);
+    const auto savedOff = FootswitchProjects::saved (false);
+    const auto earlier = FootswitchProjects::withoutFootswitch (savedOn);
+
+    const struct
+    {
+        const char* name;
+        const juce::MemoryBlock& state;
+        float live, restored;
+    } cases[] = {
+        { "on into off", savedOn, 0.0f, 1.0f },
+        { "off into on", savedOff, 1.0f, 0.0f },
+        { "earlier version into on", earlier, 1.0f, 1.0f },
+        { "earlier version into off", earlier, 0.0f, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        ZelAudioProcessor processor;
+        processor.prepareToPlay (48000.0, 256);
+        setValue (processor, bypassOn, c.live);
+        processor.setStateInformation (c.state.getData(), (int) c.state.getSize());
+
+        EXPECT_FLOAT_EQ (valueOf (processor, bypassOn), c.restored) << c.name;
+        EXPECT_FLOAT_EQ (valueOf (processor, zelAmount), 0.2f) << c.name;
+        EXPECT_TRUE (processor.slotDirty[0].load()) << c.name << ": as saved";
+        EXPECT_FALSE (processor.slotDirty[1].load()) << c.name << ": as saved";
+
+        // The slot's own changes undone: it is clean, whatever the footswitch did.
+        setValue (processor, zelAmount, 0.5f);
+        EXPECT_FALSE (processor.slotDirty[0].load()) << c.name;
+    }
 }
 
 // Random damage to a good state: the host must stay up and the processor

@@ -108,6 +108,34 @@ TEST_F (Slots, CopyingOntoTheLiveSlotTakesValuesAndBookkeepingButNotBypass)
     EXPECT_TRUE (processor.copySlot (5, 5)) << "indices are limited";
 }
 
+// A pasted document that holds a bypass, into the stored and the live slot:
+// the live bypass stays and no slot stores one.
+TEST_F (Slots, PastingKeepsTheLiveBypassAndStoresNone)
+{
+    prepare();
+    setValue (processor, bypassOn, 1.0f);
+    const auto pasted = juce::parseXML (R"(<ZELParamsV1 filterOffSentinelsVersion="1"><PARAM id="bypassOn" value="0"/>)"
+                                        R"(<PARAM id="zelDriveDb" value="9"/></ZELParamsV1>)");
+    juce::MemoryBlock block;
+    BoundedXml::writeBlock (*pasted, block);
+
+    for (const auto slot : { 1, 0 })
+    {
+        ASSERT_TRUE (processor.writeSlotState (slot, block)) << slot;
+        EXPECT_FLOAT_EQ (valueOf (processor, bypassOn), 1.0f) << slot;
+    }
+
+    EXPECT_FLOAT_EQ (valueOf (processor, zelDriveDb), 9.0f);
+
+    juce::MemoryBlock stored;
+    ASSERT_TRUE (processor.readSlotState (1, stored));
+    const auto xml = BoundedXml::readBlock (stored.getData(), stored.getSize());
+    ASSERT_NE (xml, nullptr);
+    const auto tree = juce::ValueTree::fromXml (*xml);
+    EXPECT_FLOAT_EQ ((float) tree.getChildWithProperty ("id", zelDriveDb).getProperty ("value"), 9.0f);
+    EXPECT_FALSE (tree.getChildWithProperty ("id", bypassOn).isValid());
+}
+
 TEST_F (Slots, ResettingTheLiveSlotRestoresDefaultsExceptBypass)
 {
     prepare();

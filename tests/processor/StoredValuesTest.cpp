@@ -1,5 +1,6 @@
 #include "SlotTestSupport.h"
 
+#include "processor/BoundedXml.h"
 #include "processor/HostStateDocument.h"
 #include "processor/NumberText.h"
 #include "processor/SlotStateText.h"
@@ -60,6 +61,20 @@ void expectOnlyNumbersInRange (ZelAudioProcessor& processor, const juce::MemoryB
             EXPECT_LE (*value, range.end) << where << ": " << param->toString();
         }
     }
+}
+
+/** The footswitch of the host state the processor writes reads as a finite
+    number in 0..1: the value it holds. */
+void expectFootswitchSaved (ZelAudioProcessor& processor, float expected, const juce::String& where)
+{
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    const auto xml = BoundedXml::readBlock (state.getData(), state.getSize());
+    ASSERT_NE (xml, nullptr) << where;
+
+    const auto value = NumberText::read (xml->getStringAttribute (bypassOn));
+    ASSERT_TRUE (value.has_value()) << where << ": " << xml->getStringAttribute (bypassOn);
+    EXPECT_EQ (*value, expected) << where;
 }
 
 /** Both slot blocks of the host state the processor writes. */
@@ -183,7 +198,9 @@ TEST (StoredValues, APresetValueThatIsNoNumberCountsAsMissing)
     }
 }
 
-TEST (StoredValues, HostStateSlotsHoldOnlyNumbersInRangeOnceRead)
+// The same values as the footswitch beside the slots: a number is limited to
+// 0..1, anything else counts as missing and the live footswitch stays.
+TEST (StoredValues, HostStateSlotsAndFootswitchHoldOnlyNumbersInRangeOnceRead)
 {
     for (const auto& stored : storedValues)
     {
@@ -194,9 +211,20 @@ TEST (StoredValues, HostStateSlotsHoldOnlyNumbersInRangeOnceRead)
         for (auto& block : contents.slotStates)
             block = blockOfText (documentWithOutputGain (stored.text, false));
 
+        auto xml = HostStateDocument::createXml (contents);
+        xml->setAttribute (bypassOn, stored.text);
         juce::MemoryBlock state;
-        HostStateDocument::write (contents, state);
-        processor.setStateInformation (state.getData(), (int) state.getSize());
+        BoundedXml::writeBlock (*xml, state);
+
+        for (const auto live : { 0.0f, 1.0f })
+        {
+            setValue (processor, bypassOn, live);
+            processor.setStateInformation (state.getData(), (int) state.getSize());
+
+            const auto footswitch = stored.outputGain ? juce::jlimit (0.0f, 1.0f, *stored.outputGain) : live;
+            EXPECT_EQ (valueOf (processor, bypassOn), footswitch) << stored.text << ", live " << live;
+            expectFootswitchSaved (processor, footswitch, juce::String ("footswitch after ") + stored.text);
+        }
 
         EXPECT_NEAR (valueOf (processor, outputGain), stored.outputGain.value_or (0.0f), 1.0e-4f) << stored.text;
 

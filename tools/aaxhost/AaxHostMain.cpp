@@ -46,6 +46,10 @@ commands:
                             compare the values, the chunks and their A/B slots, and print what the
                             second instance told the automation delegate meanwhile
       --from FILE           the state bytes (required)
+      --before-restore NAME=VALUE
+                            make the first instance, set a parameter of it from its text form and only
+                            then restore the state bytes into it, as a live value the restore may
+                            keep; repeatable
       --view                open and close the second instance's view before it is saved again
                             (needs an X display)
 )";
@@ -434,6 +438,18 @@ int renderToFile (const std::string& path, const HostArguments& args)
               << "written: " << outFile.getFullPathName() << "\n";
     return 0;
 }
+
+/** Sets the parameter a NAME=VALUE setting names (or "#index") from its text form. */
+std::string setFromText (EffectInstance& instance, const juce::String& setting)
+{
+    const auto id = instance.findParameter (setting.upToFirstOccurrenceOf ("=", false, false).trim().toStdString());
+
+    if (id.empty())
+        return "no parameter for \"" + setting.toStdString() + "\"";
+
+    return instance.set (id, setting.fromFirstOccurrenceOf ("=", false, false).trim().toStdString());
+}
+
 /** Sends one value or change to a parameter through the call named by via. */
 AAX_Result sendValue (AAX_IACFEffectParameters_V4& effect, const std::string& via, const std::string& id, double value)
 {
@@ -475,13 +491,8 @@ int sendValues (const std::string& path, const HostArguments& args)
             return fail (error);
 
         for (const auto& setting : args.allValuesOf ("--set"))
-        {
-            const auto id = instance.findParameter (setting.upToFirstOccurrenceOf ("=", false, false).trim().toStdString());
-            if (id.empty())
-                return fail ("no parameter for \"" + setting.toStdString() + "\"");
-            if (auto error = instance.set (id, setting.fromFirstOccurrenceOf ("=", false, false).trim().toStdString()); ! error.empty())
+            if (auto error = setFromText (instance, setting); ! error.empty())
                 return fail (error);
-        }
 
         for (const auto& setting : args.allValuesOf ("--value"))
         {
@@ -553,8 +564,25 @@ int restoreState (const std::string& path, const HostArguments& args)
 
     {
         EffectInstance opened (session, AAX_eStemFormat_Stereo, 48000.0);
-        if (auto error = opened.createFromChunk (record); ! error.empty())
-            return fail (error);
+        const auto beforeRestore = args.allValuesOf ("--before-restore");
+
+        if (beforeRestore.isEmpty())
+        {
+            if (auto error = opened.createFromChunk (record); ! error.empty())
+                return fail (error);
+        }
+        else
+        {
+            if (auto error = opened.createAndInitialise(); ! error.empty())
+                return fail (error);
+
+            for (const auto& setting : beforeRestore)
+                if (auto error = setFromText (opened, setting); ! error.empty())
+                    return fail (error);
+
+            if (auto error = opened.restoreChunk (record); ! error.empty())
+                return fail (error);
+        }
 
         std::string error;
         const auto saved = opened.chunk (juceChunkID, error);

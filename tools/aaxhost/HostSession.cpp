@@ -172,12 +172,20 @@ std::string EffectInstance::createFromChunk (const std::vector<char>& record)
     if (auto error = create(); ! error.empty())
         return error;
 
+    if (auto error = restoreChunk (record); ! error.empty())
+        return error;
+
+    return initialise();
+}
+
+std::string EffectInstance::restoreChunk (const std::vector<char>& record)
+{
     if (! record.empty())
         if (const auto result = effect->SetChunk (juceChunkID, reinterpret_cast<const AAX_SPlugInChunk*> (record.data()));
             result != AAX_SUCCESS)
             return failed ("SetChunk", result);
 
-    return initialise();
+    return {};
 }
 
 int EffectInstance::numParameters() const

@@ -74,6 +74,9 @@ public:
     /** Makes the data model and restores the framework's state chunk (a record, header and
         data; none when empty) before initialising it, as a session is opened. */
     std::string createFromChunk (const std::vector<char>& record);
+    /** Restores the framework's state chunk (none when empty) into the made instance, as a
+        stored setting is recalled onto a running one. */
+    std::string restoreChunk (const std::vector<char>& record);
 
     /** Sets a parameter from its text, as a control surface does; returns an error text. */
     std::string set (const std::string& parameterID, const std::string& text);

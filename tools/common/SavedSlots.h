@@ -4,9 +4,11 @@
 
 #include <cstring>
 
-/** Which A/B slot the plug-in's own state bytes have live, and whether each
-    slot is marked changed, read from the framework's XML block they hold
-    ("VC2!", the text's length, the text). "unreadable" for anything else. */
+/** Which A/B slot the plug-in's own state bytes have live, whether each
+    slot is marked changed and whether the footswitch is saved on or off
+    (on above 0.5, as the plug-in bypasses), read from the framework's XML
+    block they hold ("VC2!", the text's length, the text). "unreadable" for
+    anything else. */
 inline juce::String describeSavedSlots (const void* data, size_t size)
 {
     constexpr size_t headerBytes = 8;
@@ -26,6 +28,7 @@ inline juce::String describeSavedSlots (const void* data, size_t size)
         return "unreadable";
 
     const auto marked = [&xml] (const char* attribute) { return xml->getIntAttribute (attribute) != 0 ? "changed" : "unchanged"; };
+    const auto footswitch = ! xml->hasAttribute ("bypassOn") ? "not saved" : xml->getDoubleAttribute ("bypassOn") > 0.5 ? "on" : "off";
     return juce::String ("live ") + (xml->getBoolAttribute ("isStateA", true) ? "A" : "B") + ", A " + marked ("slotDirtyA") + ", B " +
-           marked ("slotDirtyB");
+           marked ("slotDirtyB") + ", bypass " + footswitch;
 }

@@ -31,6 +31,10 @@ commands:
       --block N             block size (default 512)
   state                     save the state, load it into a fresh instance, compare
       --from FILE           start from the plug-in's own state bytes in FILE rather than a fresh one
+      --before-restore NAME=VALUE
+                            set a parameter (by name or #index) from its text form in the instance
+                            the first state is restored into (the one --from starts, else the fresh
+                            one) before that restore, as a live value the restore may keep; repeatable
       --editor HOW          in the fresh instance, make the editor and drop it before saving again:
                             made (once), twice, or shown (in a window, then closed); print every
                             parameter the plug-in wrote and every gesture left open meanwhile
@@ -70,13 +74,18 @@ int fail (const juce::String& message)
     return 1;
 }
 
-juce::String applySettings (juce::AudioPluginInstance& instance, const HostArguments& args)
+juce::String applySettings (juce::AudioPluginInstance& instance, const juce::StringArray& settings)
 {
-    for (const auto& setting : args.allValuesOf ("--set"))
+    for (const auto& setting : settings)
         if (auto error = PluginSession::applySetting (instance, setting); error.isNotEmpty())
             return error;
 
     return {};
+}
+
+juce::String applySettings (juce::AudioPluginInstance& instance, const HostArguments& args)
+{
+    return applySettings (instance, args.allValuesOf ("--set"));
 }
 
 juce::String layoutName (const juce::AudioChannelSet& set) { return set.isDisabled() ? "disabled" : set.getDescription(); }
@@ -200,17 +209,24 @@ int render (PluginSession& session, const HostArguments& args)
     return 0;
 }
 
-/** A fresh instance holding the state that this one saves into saved, as a project reopened; null,
-    with an error text, when none can be made. */
-std::unique_ptr<juce::AudioPluginInstance>
-    reopen (PluginSession& session, juce::AudioPluginInstance& instance, juce::MemoryBlock& saved, juce::String& error)
+/** A fresh instance holding the state that this one saves into saved, as a project reopened, with
+    the settings made in it before the restore; null, with an error text, when none can be made. */
+std::unique_ptr<juce::AudioPluginInstance> reopen (PluginSession& session,
+                                                   juce::AudioPluginInstance& instance,
+                                                   juce::MemoryBlock& saved,
+                                                   juce::String& error,
+                                                   const juce::StringArray& settingsBeforeRestore = {})
 {
     instance.getStateInformation (saved);
     auto restored = session.createInstance (48000.0, 512, error);
 
-    if (restored != nullptr)
-        restored->setStateInformation (saved.getData(), (int) saved.getSize());
+    if (restored == nullptr)
+        return nullptr;
 
+    if (error = applySettings (*restored, settingsBeforeRestore); error.isNotEmpty())
+        return nullptr;
+
+    restored->setStateInformation (saved.getData(), (int) saved.getSize());
     return restored;
 }
 
@@ -278,12 +294,18 @@ int roundTripState (PluginSession& session, const HostArguments& args)
     if (original == nullptr)
         return fail (error);
 
-    if (const auto from = args.valueOf ("--from"); from.isNotEmpty())
+    const auto from = args.valueOf ("--from");
+    const auto beforeRestore = args.allValuesOf ("--before-restore");
+
+    if (from.isNotEmpty())
     {
         juce::MemoryBlock state;
 
         if (! readPluginState (juce::File::getCurrentWorkingDirectory().getChildFile (from), state))
             return fail ("cannot read a state from " + from);
+
+        if (auto settingError = applySettings (*original, beforeRestore); settingError.isNotEmpty())
+            return fail (settingError);
 
         original->setStateInformation (state.getData(), (int) state.getSize());
     }
@@ -292,7 +314,7 @@ int roundTripState (PluginSession& session, const HostArguments& args)
         return fail (settingError);
 
     juce::MemoryBlock saved;
-    auto restored = reopen (session, *original, saved, error);
+    auto restored = reopen (session, *original, saved, error, from.isEmpty() ? beforeRestore : juce::StringArray());
     if (restored == nullptr)
         return fail (error);
     bool editedByItself = false;
