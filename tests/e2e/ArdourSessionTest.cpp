@@ -162,6 +162,20 @@ TEST_F (ArdourSession, MonoTrackWithStrictIoSoundsThroughThePedal)
     EXPECT_LE (largestDifference (loose, 0, strict, 0), 1.0e-6f) << output;
 }
 
+// The footswitch pressed in Ardour passes the track's signal untouched; the
+// project saved and reopened keeps it pressed.
+TEST_F (ArdourSession, ReopenedProjectKeepsThePedalBypassed)
+{
+    const auto bypassed = exportOf ({ "make", folder ("bypassed"), "mono", "strict", "zel-bypassed" }, "bypassed-export");
+    ASSERT_EQ (bypassed.getNumChannels(), 2) << output;
+    EXPECT_TRUE (juce::StringArray::fromLines (output).contains ("footswitch pressed")) << output;
+    EXPECT_LE (largestDifference (bypassed, 0, dry, 0), 1.0e-6f) << output;
+
+    const auto reopened = exportOf ({ "reopen", folder ("bypassed") }, "reopened-export");
+    ASSERT_EQ (reopened.getNumChannels(), 2) << output;
+    EXPECT_LE (largestDifference (reopened, 0, dry, 0), 1.0e-6f) << "the pedal came back engaged\n" << output;
+}
+
 TEST_F (ArdourSession, StereoTrackSoundsThroughThePedalInStereo)
 {
     const auto stereo = exportOf ({ "make", folder ("stereo"), "stereo", "strict", "zel" }, "stereo-export");

@@ -1,6 +1,7 @@
 -- Makes or reopens an Ardour session on the Dummy backend with one track, and exports its first
 -- second as 32-bit float WAV into a folder of its own:
---   ardour7-lua session.lua make <session folder> <mono|stereo> <strict|loose> <zel|dry> <export folder>
+--   ardour7-lua session.lua make <session folder> <mono|stereo> <strict|loose> <zel|zel-bypassed|dry> <export folder>
+-- where zel-bypassed presses ZEL's footswitch (its first parameter) after inserting it.
 --   ardour7-lua session.lua reopen <session folder> <export folder>
 -- The track's signal comes from the "ZEL Test Signal" script, ahead of ZEL when it is inserted.
 -- Its panner is bypassed, so the master's channels carry the track's unchanged (a mono track's
@@ -28,7 +29,7 @@ end
 local function run ()
 	if mode == "make" then
 		local channels = arg[3] == "stereo" and 2 or 1
-		local strict, with_zel, export_folder = arg[4] == "strict", arg[5] == "zel", arg[6]
+		local strict, with_zel, export_folder = arg[4] == "strict", arg[5] ~= "dry", arg[6]
 		local session = create_session (folder, name, 48000)
 		assert (session, "no session")
 
@@ -47,6 +48,12 @@ local function run ()
 			assert (not zel:isnil (), "no ZEL among the scanned VST3 plug-ins")
 			assert (track:add_processor_by_index (zel, 1, nil, true) == 0, "ZEL was not inserted")
 			print ("inserted ZEL")
+
+			if arg[5] == "zel-bypassed" then
+				assert (ARDOUR.LuaAPI.set_processor_param (zel, 0, 1), "the footswitch was not pressed")
+				ARDOUR.LuaAPI.wait_for_process_callback (10, 1)
+				print ("footswitch pressed")
+			end
 		end
 
 		export_first_second (session, export_folder)
