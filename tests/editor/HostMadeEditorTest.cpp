@@ -6,21 +6,12 @@
 #include "support/HostThread.h"
 #include "support/MessagePump.h"
 #include "support/MovedProject.h"
+#include "support/ParameterValues.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::vector<float> valuesOf (const juce::AudioProcessor& processor)
-{
-    std::vector<float> values;
-
-    for (auto* parameter : processor.getParameters())
-        values.push_back (parameter->getValue());
-
-    return values;
-}
-
 /** The editor as the wrapper holds it: made and dropped through the
     processor, on whichever thread the host uses. */
 class HostView
@@ -82,7 +73,7 @@ TEST (HostMadeEditor, WritesNoParameterWhereverItIsMadeAndDropped)
         ZelAudioProcessor processor;
         processor.setStateInformation (project.getData(), (int) project.getSize());
         deliverPostedMessages();
-        const auto before = valuesOf (processor);
+        const auto before = ParameterValues::of (processor);
         const ParameterEditRecorder recorder (processor);
 
         for (int round = 0; round < 2; ++round)
@@ -103,7 +94,7 @@ TEST (HostMadeEditor, WritesNoParameterWhereverItIsMadeAndDropped)
 
         EXPECT_EQ (recorder.writes(), juce::String());
         EXPECT_EQ (recorder.openGestures(), juce::String());
-        EXPECT_EQ (valuesOf (processor), before);
+        EXPECT_EQ (ParameterValues::of (processor), before);
         EXPECT_FALSE (processor.slotDirty[(size_t) processor.liveSlot()].load());
     }
 }
@@ -183,12 +174,12 @@ TEST (HostMadeEditor, EndsTheGestureOfAControlHeldWhenItGoes)
         deliverPostedMessages();
         EXPECT_EQ (recorder.openGestures(), juce::String());
 
-        const auto held = valuesOf (processor);
+        const auto held = ParameterValues::of (processor);
         const auto end = start.translated (0.0f, c.stepY * 6.0f);
         mouse (end, juce::ModifierKeys::leftButtonModifier, now + 60);
         mouse (end, {}, now + 70);
         deliverPostedMessages();
-        EXPECT_EQ (valuesOf (processor), held);
+        EXPECT_EQ (ParameterValues::of (processor), held);
         EXPECT_EQ (recorder.openGestures(), juce::String());
     }
 }

@@ -6,6 +6,7 @@
 #include "ZelAudioProcessorEditor.h"
 #include "processor/ParameterIds.h"
 #include "support/MessagePump.h"
+#include "support/ParameterValues.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@
 
 namespace
 {
-std::vector<float> valuesOf (const juce::AudioProcessor& processor)
-{
-    std::vector<float> values;
-
-    for (auto* parameter : processor.getParameters())
-        values.push_back (parameter->getValue());
-
-    return values;
-}
-
 /** Runs the message loop until the condition holds, for at most two seconds. */
 template <typename Condition>
 bool deliverUntil (Condition&& condition)
@@ -153,7 +144,7 @@ TEST (MissedRelease, EndsTheDragOfEveryControlWhoseButtonThePointerDoesNotHold)
         EXPECT_FALSE (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown());
 
         // Over the control and on to "+", no button held.
-        const auto held = valuesOf (w.processor);
+        const auto held = ParameterValues::of (w.processor);
         const auto settings = w.centreOf (w.probe.settingsButton());
 
         for (int step = 1; step <= 6; ++step)
@@ -161,13 +152,13 @@ TEST (MissedRelease, EndsTheDragOfEveryControlWhoseButtonThePointerDoesNotHold)
 
         sendPointerEvent (w.xDisplay(), w.window(), MotionNotify, settings.x, settings.y, 0);
         EXPECT_TRUE (w.deliverUntilPointerIsOnSettingsButton()) << "the pointer never reached + as a hover";
-        EXPECT_EQ (valuesOf (w.processor), held);
+        EXPECT_EQ (ParameterValues::of (w.processor), held);
 
         const auto textBefore = w.probe.settingsButton().getButtonText();
         sendPointerEvent (w.xDisplay(), w.window(), ButtonPress, settings.x, settings.y, 0);
         sendPointerEvent (w.xDisplay(), w.window(), ButtonRelease, settings.x, settings.y, Button1Mask);
         EXPECT_TRUE (w.deliverUntilSettingsPanelToggles (textBefore)) << "the first click after the drag was no click";
-        EXPECT_EQ (valuesOf (w.processor), held);
+        EXPECT_EQ (ParameterValues::of (w.processor), held);
         EXPECT_EQ (w.recorder.openGestures(), juce::String());
     }
 }
@@ -329,7 +320,7 @@ TEST (MissedReleaseInWindow, EndsADragWhoseWindowWasHiddenBeforeTheRelease)
         XSync (w.xDisplay(), False);
         deliverPostedMessages();
 
-        const auto held = valuesOf (w.processor);
+        const auto held = ParameterValues::of (w.processor);
         const auto settings = w.centreOf (w.probe.settingsButton());
 
         for (int step = 0; step <= 6; ++step)
@@ -337,12 +328,12 @@ TEST (MissedReleaseInWindow, EndsADragWhoseWindowWasHiddenBeforeTheRelease)
 
         pointer.moveTo (w.window(), settings.x, settings.y);
         EXPECT_TRUE (w.deliverUntilPointerIsOnSettingsButton()) << "the pointer never reached + as a hover";
-        EXPECT_EQ (valuesOf (w.processor), held);
+        EXPECT_EQ (ParameterValues::of (w.processor), held);
 
         const auto textBefore = w.probe.settingsButton().getButtonText();
         pointer.click();
         EXPECT_TRUE (w.deliverUntilSettingsPanelToggles (textBefore)) << "the first click after the drag was no click";
-        EXPECT_EQ (valuesOf (w.processor), held);
+        EXPECT_EQ (ParameterValues::of (w.processor), held);
         EXPECT_EQ (w.recorder.openGestures(), juce::String());
     }
 }
