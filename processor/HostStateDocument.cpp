@@ -24,7 +24,7 @@ juce::String baselineAttributeName (int slot) { return attributeName ("slotBasel
 std::optional<float> readFootswitch (const juce::XmlElement& xml)
 {
     if (const auto value = NumberText::read (xml.getStringAttribute (ParameterIds::bypassOn)))
-        return *value > 0.0 ? (float) juce::jmin (*value, 1.0) : 0.0f;
+        return (float) juce::jlimit (0.0, 1.0, *value);
 
     return {};
 }

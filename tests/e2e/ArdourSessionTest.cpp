@@ -1,3 +1,4 @@
+#include "WavOutput.h"
 #include "e2e/HostRunner.h"
 #include "support/ScopedTempHome.h"
 
@@ -88,18 +89,8 @@ juce::AudioBuffer<float> renderedByTheHost (const juce::AudioBuffer<float>& sign
     for (int channel = 0; channel < channels; ++channel)
         input.copyFrom (channel, 0, signal, channel, 0, signal.getNumSamples());
 
-    {
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::OutputStream> stream (in.createOutputStream());
-        std::unique_ptr<juce::AudioFormatWriter> writer (
-            stream != nullptr ? wav.createWriterFor (stream.get(), 48000.0, (unsigned int) channels, 32, {}, 0) : nullptr);
-
-        if (writer == nullptr)
-            return {};
-
-        stream.release();
-        writer->writeFromAudioSampleBuffer (input, 0, input.getNumSamples());
-    }
+    if (! WavOutput::write (in, input, 48000.0))
+        return {};
 
     const auto run = runHostOnBundle ("render", { "--in", in.getFullPathName(), "--out", out.getFullPathName() });
     return run.exitCode == 0 ? readWav (out) : juce::AudioBuffer<float>();

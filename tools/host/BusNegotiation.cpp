@@ -32,7 +32,7 @@ bool parseArrangement (const juce::String& name, Vst::SpeakerArrangement& arrang
     return true;
 }
 
-juce::String nameForChannels (int channels) { return channels == 1 ? "mono" : "stereo"; }
+Vst::SpeakerArrangement arrangementFor (int channels) { return channels == 1 ? Vst::SpeakerArr::kMono : Vst::SpeakerArr::kStereo; }
 
 /** One instance through the host's steps: the arrangements asked for, the buses switched on, then
     the signal processed block by block with the host's channel counts. */
@@ -178,10 +178,8 @@ juce::String BusNegotiation::run (const juce::File& bundle) const
     if (! reference.isValid())
         return error;
 
-    const auto referenceName = nameForChannels (inputChannels) + " -> " + nameForChannels (outputChannels);
-    Vst::SpeakerArrangement referenceInput = 0, referenceOutput = 0;
-    parseArrangement (nameForChannels (inputChannels), referenceInput);
-    parseArrangement (nameForChannels (outputChannels), referenceOutput);
+    const auto referenceInput = arrangementFor (inputChannels), referenceOutput = arrangementFor (outputChannels);
+    const auto referenceName = arrangementName (referenceInput) + " -> " + arrangementName (referenceOutput);
 
     if (inputChannels != outputChannels || ! reference.ask (referenceInput, referenceOutput))
     {

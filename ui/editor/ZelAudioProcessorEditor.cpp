@@ -7,6 +7,7 @@
 #include "MrvStateMenu.h"
 #include "StateClipboard.h"
 #include "processor/HostStateDocument.h"
+#include "processor/MessageThread.h"
 #include "processor/NumberText.h"
 #include "processor/ParameterState.h"
 
@@ -722,7 +723,7 @@ void ZelAudioProcessorEditor::tick (juce::uint32 nowMs)
         return;
 
     // A drag whose release went to another window ends here, the window hidden or shown.
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    if (isMessageThread())
         missedReleaseWatcher.deliverMissedReleases();
 
     tickAnimations (nowMs);
