@@ -119,6 +119,38 @@ TEST_F (DialogStackInWindow, OnlyTheTopDialogIsPlacedInFrontAndFocused)
     EXPECT_EQ (probe.dialogCount(), 1);
 }
 
+TEST_F (DialogStackInWindow, TheWindowRegainingTheFocusGivesItToTheTopDialog)
+{
+    // The window loses the focus while the question is up, the question is
+    // answered, and the focus comes back after (the X server's focus events
+    // may trail the click): the name field must have it, not the pedal.
+    EditorScene scene;
+    auto probe = scene.probe();
+    auto* peer = scene.getEditor().getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    openNameDialog (scene);
+    auto& field = contentOf<PresetNameContent> (probe.topDialog()).textEditor;
+    openQuestion (scene);
+    scene.deliverMessages();
+
+    peer->handleFocusLoss();
+    contentOf<ConfirmContent> (probe.topDialog()).cancelButton.triggerClick();
+    scene.deliverMessages();
+    ASSERT_EQ (probe.dialogCount(), 1);
+
+    peer->handleFocusGain();
+    EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), &field);
+
+    // With no dialog open the pedal takes it, so its shortcuts work.
+    contentOf<PresetNameContent> (probe.topDialog()).cancelButton.triggerClick();
+    scene.deliverMessages();
+    ASSERT_EQ (probe.dialogCount(), 0);
+    peer->handleFocusLoss();
+    peer->handleFocusGain();
+    EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), &scene.getEditor());
+}
+
 TEST_F (DialogStackInWindow, ShortcutsDoNothingWhileADialogIsOpenOrATextFieldHasFocus)
 {
     EditorScene scene;

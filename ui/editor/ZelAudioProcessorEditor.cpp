@@ -1004,6 +1004,15 @@ void ZelAudioProcessorEditor::handleAsyncUpdate()
     repaint();
 }
 
+void ZelAudioProcessorEditor::focusGained (FocusChangeType)
+{
+    // The window's own focus can come back after the control that had it is
+    // gone (a dialog answered while the window was inactive); the framework
+    // then hands it to the editor, and typing would miss the open dialog.
+    if (auto* top = topDialog(); ! closing && top != nullptr && top->isShowing())
+        top->grabKeyboardFocus();
+}
+
 void ZelAudioProcessorEditor::visibilityChanged() { followVisibility(); }
 
 void ZelAudioProcessorEditor::parentHierarchyChanged() { followVisibility(); }

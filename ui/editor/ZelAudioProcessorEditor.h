@@ -58,6 +58,7 @@ public:
     ~ZelAudioProcessorEditor() override;
 
     void mouseDown (const juce::MouseEvent& event) override;
+    void focusGained (FocusChangeType cause) override;
     void visibilityChanged() override;
     void parentHierarchyChanged() override;
     void paint (juce::Graphics& g) override;
