@@ -280,6 +280,9 @@ TEST (TextDecoding, StaysInsideTheBytes)
         { { 0xef, 0xbb, 0xbf, '<', 'a', '/', '>' }, "<a/>" },
         { { 'x' }, "x" },
         { { 0xff, 0xfe, 'h', 0 }, "h" },
+        // Not UTF-8 after its mark: Windows-1252, even where what follows the
+        // mark looks like a UTF-16 one (read at an odd address before).
+        { { 0xef, 0xbb, 0xbf, 0xfe, 0xff, 'a', 'b' }, juce::String::charToString (0xfe) + juce::String::charToString (0xff) + "ab" },
     };
 
     for (const auto& [bytes, expected] : cases)
