@@ -4,6 +4,7 @@
 #include "EmbeddedDialog.h"
 #include "EmbeddedDialogHost.h"
 #include "TextInputContent.h"
+#include "UserInput.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST_F (DialogStackInWindow, TheWindowRegainingTheFocusGivesItToTheTopDialog)
     scene.deliverMessages();
 
     peer->handleFocusLoss();
-    contentOf<ConfirmContent> (probe.topDialog()).cancelButton.triggerClick();
+    UserInput::clickOn (contentOf<ConfirmContent> (probe.topDialog()).cancelButton);
     scene.deliverMessages();
     ASSERT_EQ (probe.dialogCount(), 1);
 
@@ -143,7 +144,7 @@ TEST_F (DialogStackInWindow, TheWindowRegainingTheFocusGivesItToTheTopDialog)
     EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), &field);
 
     // With no dialog open the pedal takes it, so its shortcuts work.
-    contentOf<PresetNameContent> (probe.topDialog()).cancelButton.triggerClick();
+    UserInput::clickOn (contentOf<PresetNameContent> (probe.topDialog()).cancelButton);
     scene.deliverMessages();
     ASSERT_EQ (probe.dialogCount(), 0);
     peer->handleFocusLoss();
