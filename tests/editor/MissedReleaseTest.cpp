@@ -75,10 +75,19 @@ public:
         ASSERT_EQ (probe.settingsButton().getButtonText(), "-");
     }
 
-    /** Runs the message loop until "+" (or "-") shows the pointer over it. */
+    /** Runs the message loop until the pointer is over "+" (or "-") with no
+        drag going on. Asked of the mouse source, not of the button: a button
+        works its hover out again from where the X server's pointer is, which
+        the events sent to the window alone never move, and does so when the
+        flash of a click on it ends, 100 ms after the click. */
     bool deliverUntilPointerIsOnSettingsButton() const
     {
-        return deliverUntil ([this] { return probe.settingsButton().isOver(); });
+        return deliverUntil (
+            [this]
+            {
+                const auto source = juce::Desktop::getInstance().getMainMouseSource();
+                return source.getComponentUnderMouse() == &probe.settingsButton() && ! source.isDragging();
+            });
     }
 
     /** Runs the message loop until a click on "+" (or "-") has opened or closed the settings panel. */
