@@ -4,17 +4,7 @@ HostRun runProgram (const juce::String& program, const juce::StringArray& argume
 {
     juce::StringArray commandLine { program };
     commandLine.addArray (arguments);
-
-    juce::ChildProcess process;
-    HostRun run;
-
-    if (! process.start (commandLine, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        return run;
-
-    run.output = process.readAllProcessOutput();
-    process.waitForProcessToFinish (60000);
-    run.exitCode = (int) process.getExitCode();
-    return run;
+    return runProgram (commandLine);
 }
 
 HostRun runHost (const juce::StringArray& arguments) { return runProgram (ZEL_HOST_PATH, arguments); }

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "support/ProgramRun.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_core/juce_core.h>
 
-/** Runs the headless host on the built bundle and collects what it printed. */
-struct HostRun
-{
-    int exitCode = -1;
-    juce::String output;
-
-    bool printed (const juce::String& line) const { return juce::StringArray::fromLines (output).contains (line); }
-};
+/** What a run of the headless host, or of another program, printed and how it ended. */
+using HostRun = ProgramRun;
 
 HostRun runProgram (const juce::String& program, const juce::StringArray& arguments);
+
+/** Runs the headless host with the given arguments. */
 HostRun runHost (const juce::StringArray& arguments);
 
 /** Runs the host on the built bundle: command, bundle, then the given options. */

@@ -1,17 +1,16 @@
 #include "EditorTestSupport.h"
 #include "FontSet.h"
 #include "PanelPainter.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** What one run of the session probe printed, stdout and stderr together. */
-struct Session
+/** What one run of the session probe printed, stdout and stderr together,
+    and how it ended. */
+struct Session : ProgramRun
 {
-    int exitCode = -1;
-    juce::String output;
-
     juce::StringArray reports() const
     {
         juce::StringArray found;
@@ -29,17 +28,7 @@ Session runSession (const juce::StringArray& options)
 {
     juce::StringArray command { ZEL_EDITOR_SESSION_PROBE_PATH };
     command.addArray (options);
-    juce::ChildProcess process;
-    Session session;
-
-    if (process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-    {
-        session.output = process.readAllProcessOutput();
-        process.waitForProcessToFinish (60000);
-        session.exitCode = (int) process.getExitCode();
-    }
-
-    return session;
+    return { runProgram (command) };
 }
 } // namespace
 
@@ -61,7 +50,7 @@ TEST (EditorSession, OpenedAndClosedLeavesNothingBehind)
     {
         SCOPED_TRACE (("session " + options.joinIntoString (" ")).toStdString());
         const auto session = runSession (options);
-        EXPECT_EQ (session.exitCode, 0) << session.output;
+        EXPECT_EQ (session.exitCode, 0) << session.ending() << "\n" << session.output;
         EXPECT_TRUE (session.output.contains ("session ended")) << session.output;
         EXPECT_TRUE (session.reports().isEmpty()) << session.output;
         debugChecksOn = debugChecksOn && session.output.contains ("debug checks on");
