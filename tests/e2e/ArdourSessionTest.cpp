@@ -1,8 +1,11 @@
+#include "ArdourCrashes.h"
 #include "WavOutput.h"
 #include "e2e/HostRunner.h"
 #include "support/ScopedTempHome.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 // ZEL in Ardour itself, run headless by its Lua session tool on the Dummy backend.
 namespace
@@ -49,15 +52,30 @@ public:
     juce::File folder (const juce::String& name) const { return home.getFolder().getChildFile (name); }
 
     /** Runs the session script and reads the one WAV file it exported into a folder of its own;
-        empty when it exported none. */
+        empty when it exported none. A run that Ardour's own crash ended is made again from the
+        start, a few times at most. */
     juce::AudioBuffer<float> exportOf (const juce::StringArray& arguments, const juce::File& exportFolder, juce::String& output) const
     {
-        juce::StringArray commandLine { fixtures.getChildFile ("session.lua").getFullPathName() };
+        juce::StringArray commandLine { ardourLua.getFullPathName(), fixtures.getChildFile ("session.lua").getFullPathName() };
         commandLine.addArray (arguments);
         commandLine.add (exportFolder.getFullPathName());
 
-        const auto run = runProgram (ardourLua.getFullPathName(), commandLine);
-        output = "ardour7-lua " + commandLine.joinIntoString (" ") + " (exit " + juce::String (run.exitCode) + "):\n" + run.output;
+        const auto startAfresh = [&]
+        {
+            exportFolder.deleteRecursively();
+
+            if (arguments[0] == "make")
+                juce::File (arguments[1]).deleteRecursively();
+        };
+
+        juce::String crashes;
+        const auto run = ArdourCrashes::runAgainAfterArdoursCrashes (commandLine, "ZEL.so", 5, startAfresh, crashes);
+
+        // In the test's output whatever its verdict: how often Ardour crashed by itself.
+        if (crashes.isNotEmpty())
+            std::cout << "Ardour crashed by itself in " << commandLine.joinIntoString (" ") << "\n" << crashes << std::flush;
+
+        output = commandLine.joinIntoString (" ") + " (" + run.ending() + "):\n" + run.output;
         const auto files = exportFolder.findChildFiles (juce::File::findFiles, false, "*.wav");
         return run.exitCode == 0 && files.size() == 1 ? readWav (files.getFirst()) : juce::AudioBuffer<float>();
     }

@@ -6,14 +6,17 @@
 -- The track's signal comes from the "ZEL Test Signal" script, ahead of ZEL when it is inserted.
 -- Its panner is bypassed, so the master's channels carry the track's unchanged (a mono track's
 -- one channel on both).
--- The script leaves through os.exit: Ardour 7.3 at times corrupts its heap while it tears down
--- a session that has exported (seen without any plug-in), and the test wants the export alone.
+-- Ardour 7.3 at times corrupts its heap while it exports (seen without any plug-in) and dies of it
+-- then or soon after, in its export's teardown, a save or its own teardown. So a new session is
+-- saved before it exports, every line printed reaches the test at once, and the script leaves
+-- through os.exit rather than tearing the session down.
 
 local mode, folder = arg[1], arg[2]
 local name = "zel"
 local export_preset = "5a1c0de0-2e1f-4a5b-9c3d-7e8f9a0b1c2d"
 local zel_vst3_uid = "ABCDEF019182FAEB4D52564E4B5A454C"
 
+io.stdout:setvbuf ("line")
 AudioEngine:set_backend ("None (Dummy)", "", "")
 
 local function export_first_second (session, export_folder)
@@ -56,8 +59,9 @@ local function run ()
 			end
 		end
 
-		export_first_second (session, export_folder)
 		session:save_state ("")
+		print ("saved")
+		export_first_second (session, export_folder)
 	elseif mode == "reopen" then
 		local session = load_session (folder, name)
 		assert (session, "the session did not load")
