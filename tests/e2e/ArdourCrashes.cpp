@@ -11,7 +11,7 @@ bool isArdoursOwn (const ProgramRun& run, const juce::String& pluginLibrary)
 
     for (const auto& line : juce::StringArray::fromLines (run.output))
     {
-        if (line.startsWith ("crash trace: signal"))
+        if (line == "crash trace begins")
         {
             inTrace = true;
         }

@@ -50,7 +50,7 @@ TEST (ArdourCrashes, AStepThatCrashesEveryTimeStillFails)
 
     EXPECT_EQ (run.signal, SIGSEGV);
     EXPECT_EQ (run.exitCode, -1);
-    EXPECT_TRUE (run.output.contains ("crash trace: signal 11")) << run.output;
+    EXPECT_TRUE (run.output.contains ("crash trace begins")) << run.output;
     EXPECT_EQ (attempts.prepared, 3);
 }
 
@@ -64,7 +64,7 @@ TEST (ArdourCrashes, NothingElseRunsAgain)
     } cases[] = {
         { "an exit with a failure", "echo failed: no session; exit 1" },
         { "a crash through the plug-in",
-          "printf 'crash trace: signal 11\\n/home/u/.vst3/ZEL.vst3/Contents/x86_64-linux/ZEL.so(+0x1c2d)[0x7f0]\\ncrash trace ends\\n' "
+          "printf 'crash trace begins\\n/home/u/.vst3/ZEL.vst3/Contents/x86_64-linux/ZEL.so(+0x1c2d)[0x7f0]\\ncrash trace ends\\n' "
           ">&2; "
           "kill -SEGV $$" },
         { "a death with no trace", "kill -KILL $$" },

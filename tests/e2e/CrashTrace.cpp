@@ -14,16 +14,8 @@ void writeText (const char* text) { [[maybe_unused]] const auto written = ::writ
 
 void traceAndDie (int signalNumber)
 {
-    char line[] = "\ncrash trace: signal   \n";
-    auto* digits = line + std::strlen ("\ncrash trace: signal ");
-
-    if (signalNumber >= 10)
-        *digits++ = char ('0' + signalNumber / 10 % 10);
-
-    *digits++ = char ('0' + signalNumber % 10);
-    *digits = '\n';
-    digits[1] = 0;
-    writeText (line);
+    // The signal itself is what the program's end says.
+    writeText ("\ncrash trace begins\n");
 
     void* frames[128];
     const auto count = ::backtrace (frames, 128);
