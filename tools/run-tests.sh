@@ -14,6 +14,11 @@ if command -v ccache > /dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
+# A virtual display for the tests. Without -noreset the server resets whenever its last client
+# leaves, and a test connecting just then may have its connection dropped and die of SIGPIPE;
+# tests come and go on the shared display all the time.
+display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
+
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
@@ -21,23 +26,23 @@ echo "== release build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 cmake --build build -j "$jobs"
 # Tests that need the keyboard focus get a display that no other window shares.
-xvfb-run -a ctest --test-dir build -j "$jobs" -LE focus --output-on-failure
-xvfb-run -a ctest --test-dir build -L focus --output-on-failure
+"${display[@]}" ctest --test-dir build -j "$jobs" -LE focus --output-on-failure
+"${display[@]}" ctest --test-dir build -L focus --output-on-failure
 
 echo "== interface kit gallery"
-xvfb-run -a build/tools/gallery/zel_gallery build/gallery
+"${display[@]}" build/tools/gallery/zel_gallery build/gallery
 
 echo "== editor screenshots"
-xvfb-run -a build/tools/screenshot/zel_screenshot build/screenshots
+"${display[@]}" build/tools/screenshot/zel_screenshot build/screenshots
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON \
     -DZEL_BUILD_PLUGIN=OFF -DZEL_BUILD_BENCHMARKS=OFF "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    xvfb-run -a ctest --test-dir build-asan -j "$jobs" -LE focus --output-on-failure
+    "${display[@]}" ctest --test-dir build-asan -j "$jobs" -LE focus --output-on-failure
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    xvfb-run -a ctest --test-dir build-asan -L focus --output-on-failure
+    "${display[@]}" ctest --test-dir build-asan -L focus --output-on-failure
 
 echo "== thread sanitizer: audio-thread automation against slot switches and host state"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_TSAN=ON \
